@@ -1,0 +1,1 @@
+// Keeps the transfer core library non-empty while it grows.

@@ -1,0 +1,3 @@
+#include "model/AdjustPass.h"
+
+int CT7ZRAdjustDataManager::Adjust() { return 1; }

@@ -1,0 +1,109 @@
+#pragma once
+#include "model/MemoryImage.h"
+#include "model/Node.h"
+
+#include <memory>
+
+class CCloneManager;
+class IDocument;
+
+// Base of every manager of a hub: a back pointer to the hub, set when the hub attaches it.
+class CCloneManagerObject {
+public:
+    virtual ~CCloneManagerObject() = default;
+    virtual int Initialize() { return 1; }
+    CCloneManager* GetHub() const { return hub_; }
+    void SetHub(CCloneManager* hub) { hub_ = hub; }
+
+private:
+    CCloneManager* hub_ = nullptr;
+};
+
+// Holds the memory image: it is the image and a manager at once.
+class CEepromDataManager : public CMemoryImage, public CCloneManagerObject {
+public:
+    CEepromDataManager() : CMemoryImage(65536) {}
+};
+
+class CT7ZREepromDataManager : public CEepromDataManager {
+public:
+    int Initialize() override {
+        Resize(0x3000);
+        return 1;
+    }
+};
+
+// Default images. A model below 0 means the current edition.
+class CDefaultDataManager : public CCloneManagerObject {
+public:
+    virtual int RestoreByte(int model, uint32_t address);
+    virtual int RestoreBit(int model, uint32_t address, int bit);
+    virtual int RestoreRange(int model, uint32_t address, uint32_t length);
+    virtual int RestoreAll(int model, int ignored = 0);
+};
+
+// The normalisation pass around transfers and saves.
+class CAdjustDataManager : public CCloneManagerObject {
+public:
+    virtual int Adjust() { return 1; }
+};
+
+// The setting tree and the codecs between tree and image.
+class CRadioDataManager : public CCloneManagerObject {
+public:
+    CRadioDataManager() : root_(nullptr) {}
+    int Initialize() final { return BuildTree(); }
+    virtual int BuildTree() { return 1; }
+    virtual CNode* GetRoot() { return &root_; }
+    virtual int Encode(CNode*, CMemoryImage&) { return 0; }
+    virtual int Decode(CNode*, CMemoryImage&) { return 0; }
+    void AddToRoot(CNode* node) { root_.AddChild(node); }
+
+private:
+    CNode root_;
+};
+
+class CModelManager;
+
+// The seven managers of a document and the document itself (not owned).
+class CCloneManagerTemplate {
+public:
+    CCloneManagerTemplate() = default;
+    virtual ~CCloneManagerTemplate();
+    CCloneManagerTemplate(const CCloneManagerTemplate&) = delete;
+    CCloneManagerTemplate& operator=(const CCloneManagerTemplate&) = delete;
+
+    std::unique_ptr<CEepromDataManager> eeprom;
+    std::unique_ptr<CDefaultDataManager> defaults;
+    std::unique_ptr<CAdjustDataManager> adjust;
+    std::unique_ptr<CRadioDataManager> radioData;
+    std::unique_ptr<CModelManager> model;
+    std::unique_ptr<CCloneManagerObject> rsIo;
+    std::unique_ptr<CCloneManagerObject> fileIo;
+    IDocument* document = nullptr;
+};
+
+// The hub: resets, collects and distributes the image and confirms maker-reserved mode.
+class CCloneManager : public CCloneManagerTemplate {
+public:
+    virtual int ResetToDefaults();
+    virtual int CollectImage();
+    virtual int DistributeImage();
+    virtual int ConfirmMakerReserve(unsigned style);
+    virtual int AttachManagers();
+
+    CMemoryImage& Image() { return *eeprom; }
+};
+
+class CT7ZRCloneManager : public CCloneManager {
+public:
+    int ConfirmMakerReserve(unsigned style) override;
+    // With the warning icon and OK and Cancel, as the start-up and the write flow ask.
+    int ConfirmMakerReserve();
+};
+
+// Builds a hub with the model's managers (serial and file managers as given, stand-ins otherwise)
+// and attaches them: the tree is built and the image is 12,288 zero bytes.
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document = nullptr,
+                                                 std::unique_ptr<CCloneManagerObject> rsIo = nullptr,
+                                                 std::unique_ptr<CCloneManagerObject> fileIo = nullptr);

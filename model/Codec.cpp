@@ -1,0 +1,7 @@
+#include "model/Codec.h"
+
+#include "model/ModelManager.h"
+
+CodecContext MakeCodecContext(CCloneManager& hub) {
+    return CodecContext{*hub.radioData->GetRoot(), *hub.eeprom, hub.model->GetModel(), *hub.defaults};
+}

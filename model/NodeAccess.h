@@ -1,0 +1,71 @@
+#pragma once
+#include "model/Node.h"
+#include "model/Shell.h"
+
+#include <string>
+#include <string_view>
+
+class CFreqValue;
+
+// Dotted paths from the root of the radio data tree ("Mch.CH5.FreqRx"); the empty path is the root.
+// FindByPath returns null for a path that does not exist; NodeAtPath treats that as the programming
+// error it is and throws a std::logic_error naming the path.
+CNode* FindByPath(std::string_view path); // in the active document
+CNode* FindByPath(CNode* root, std::string_view path);
+CNode& NodeAtPath(CNode& root, std::string_view path);
+CNode* GetActiveRoot();
+
+// Marks the active document modified (or not).
+void SetDocumentModified(bool flag);
+
+// A named child of parent; a missing child throws a std::logic_error naming it.
+CNode& ChildOf(const CNode& parent, std::string_view name);
+
+void SetChildInt(CNode* parent, std::string_view name, int value);
+int GetChildInt(const CNode* parent, std::string_view name);
+void SetChildText(CNode* parent, std::string_view name, std::string_view text);
+void GetChildText(const CNode* parent, std::string_view name, std::string& out);
+std::string GetChildText(const CNode* parent, std::string_view name);
+void SetChildTextFromCombo(CNode* parent, std::string_view name, const IComboBox& combo);
+void SetChildString(CNode* parent, std::string_view name, std::string_view text);
+void GetChildString(const CNode* parent, std::string_view name, std::string& out);
+void SetChildStringFromCombo(CNode* parent, std::string_view name, const IComboBox& combo);
+bool SetChildFreqText(CNode* parent, std::string_view name, std::string_view text);
+void GetChildFreqText(const CNode* parent, std::string_view name, std::string& out);
+
+// Combo box fillers.
+void FillComboFromTextMap(const CNode* parent, std::string_view name, IComboBox& combo);
+void FillComboFromRange(CNode* parent, std::string_view name, IComboBox& combo, int lo, int hi, int reset);
+void FillComboOnOff(CNode* parent, std::string_view name, IComboBox& combo);
+
+// Text filters: each edits the text in place.
+int KeepOnlyChars(std::string& text, std::string_view allowed);
+int KeepPrintable(std::string& text);
+int KeepDecimalChars(std::string& text);
+// Keeps printable characters, then cuts after max symbols; "%" and one of "%ABCDEFGHIJKLMNOP" is one symbol.
+int LimitNameLength(std::string& text, int max);
+void FormatDecimals(std::string& text, int n);
+void ReplaceChars(std::string& text, std::string_view replacement, std::string_view set);
+// A decimal number x scale, the first extra decimal rounded, the rest cut.
+int ParseScaled(std::string_view text, int scale);
+
+// The busy flag that keeps a transfer, an open, a save or a modal editing step from starting twice.
+extern int g_busy;
+int TestAndSetBusy();
+void SetBusy(int value);
+
+// Takes the busy flag for a scope: Acquired() is false when another operation already holds it, and
+// then the guard leaves the flag alone. An early return or an exception cannot leave the flag set.
+class CBusyGuard {
+public:
+    CBusyGuard() : acquired_(TestAndSetBusy() == 0) {}
+    ~CBusyGuard() {
+        if (acquired_) SetBusy(0);
+    }
+    CBusyGuard(const CBusyGuard&) = delete;
+    CBusyGuard& operator=(const CBusyGuard&) = delete;
+    bool Acquired() const { return acquired_; }
+
+private:
+    bool acquired_;
+};

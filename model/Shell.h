@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class CCloneManager;
+
+// What the model needs of the shell. The model never talks to the user interface directly: the
+// program supplies Qt implementations, the tests scripted ones.
+
+// Message box answers and styles, with the values the callers compare with.
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+enum : unsigned {
+    MB_OK = 0x00,
+    MB_OKCANCEL = 0x01,
+    MB_YESNO = 0x04,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_BUTTONMASK = 0x0F,
+    MB_ICONMASK = 0xF0,
+};
+
+class IPrompt {
+public:
+    virtual ~IPrompt() = default;
+    // Shows text with the given style and returns the answer (IDOK, IDCANCEL, IDYES, IDNO).
+    virtual int MessageBox(const std::string& text, unsigned style) = 0;
+};
+
+// A document as the model sees it: its modified flag, its hub and the application's File New.
+class IDocument {
+public:
+    virtual ~IDocument() = default;
+    virtual void SetModifiedFlag(bool modified) = 0;
+    virtual bool IsModifiedFlag() const = 0;
+    virtual void RunFileNew() = 0;
+    virtual CCloneManager* GetHub() = 0;
+};
+
+// A combo box the helpers fill: only what they use.
+class IComboBox {
+public:
+    virtual ~IComboBox() = default;
+    virtual void ResetContent() = 0;
+    virtual void AddString(const std::string& text) = 0;
+    virtual int GetCount() const = 0;
+    virtual std::string GetItemText(int index) const = 0;
+    virtual int GetCurSel() const = 0; // -1 when nothing is selected
+    virtual void SetCurSel(int index) = 0;
+};
+
+// The program-wide prompt (message boxes) and active document. Either may be unset: without a
+// prompt every question is answered as refused, without a document no path resolves.
+void SetPrompt(IPrompt* prompt);
+IPrompt* GetPrompt();
+int ShowMessageBox(const std::string& text, unsigned style);
+
+void SetActiveDocument(IDocument* document);
+IDocument* GetActiveDocument();

@@ -1,0 +1,14 @@
+#pragma once
+#include "model/Codec.h"
+#include "model/TreeBuilder.h"
+
+// Scan lists: "ScanList.ScanModeList.List%d" and "ScanList.ScanCom".
+// Adds the section's nodes under its top-level group (already added to the root).
+void BuildScanListNodes(CTreeBuilder& builder, CNode* scanList);
+void DecodeScanLists(const CodecContext& ctx);
+void EncodeScanLists(const CodecContext& ctx);
+void DecodeScanCom(const CodecContext& ctx);
+void EncodeScanCom(const CodecContext& ctx);
+// One scan list, j = 0..9.
+void DecodeScanList(const CodecContext& ctx, int j);
+void EncodeScanList(const CodecContext& ctx, int j);
