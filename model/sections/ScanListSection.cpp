@@ -22,7 +22,8 @@ constexpr uint32_t kNameWidth = 24;
 
 // Mode 0..5; ModeB offers the first four, without the rotary-selector modes.
 constexpr std::pair<const char*, int> kModeTexts[] = {
-    {"Scan OFF", 0}, {"MODE1", 1}, {"MODE2(Prio-A)", 2}, {"MODE3(Prio-A)", 3}, {"MODE2(R.Sel)", 4}, {"MODE3(R.Sel)", 5},
+    {"Scan OFF", 0},      {"MODE1", 1},        {"MODE2(Prio-A)", 2},
+    {"MODE3(Prio-A)", 3}, {"MODE2(R.Sel)", 4}, {"MODE3(R.Sel)", 5},
 };
 constexpr int kModeBCount = 4;
 constexpr int kModeMax = 5;
@@ -132,10 +133,12 @@ void EncodeScanLists(const CodecContext& ctx) {
 
 void DecodeScanCom(const CodecContext& ctx) {
     CNode& com = ctx.Node("ScanList.ScanCom");
-    for (const Field& f : kScanCom) ChildOf(com, f.node).SetInt(GetBits(ctx.image, f.address, f.low, f.count));
+    for (const Field& f : kScanCom)
+        ChildOf(com, f.node).SetInt(GetBits(ctx.image, f.address, f.low, f.count));
 }
 
 void EncodeScanCom(const CodecContext& ctx) {
     const CNode& com = ctx.Node("ScanList.ScanCom");
-    for (const Field& f : kScanCom) SetBits(ctx.image, f.address, f.low, f.count, ChildOf(com, f.node).GetInt());
+    for (const Field& f : kScanCom)
+        SetBits(ctx.image, f.address, f.low, f.count, ChildOf(com, f.node).GetInt());
 }

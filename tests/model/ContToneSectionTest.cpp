@@ -1,7 +1,7 @@
+#include "model/sections/ContToneSection.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
-#include "model/sections/ContToneSection.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,8 @@ TEST_P(ContToneCanonical, DecodesAndEncodes) {
         ChildOf(g.Tone(i + 1), "CTonTx").SetInt(p.tx);
         g.Fill(0x5A);
         EncodeContTones(g.ctx);
-        EXPECT_EQ(g.Get(kBase + 3 * i, 3), std::vector<uint8_t>(p.bytes.begin(), p.bytes.end())) << "entry " << i;
+        EXPECT_EQ(g.Get(kBase + 3 * i, 3), std::vector<uint8_t>(p.bytes.begin(), p.bytes.end()))
+            << "entry " << i;
     }
 }
 
