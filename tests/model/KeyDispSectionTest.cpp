@@ -117,7 +117,7 @@ TEST_F(KeyDispTest, ListSourcesAndKeyNodesCarryTheLists) {
 
 // ---- tables ----
 
-TEST(KeyFunctionTableTest, ListsHaveThePartsLengthsAndNoDuplicates) {
+TEST(KeyFunctionTableTest, ListsHaveTheirLengthsAndNoDuplicates) {
     EXPECT_EQ(KeyListLmrConv().size(), 54u);
     EXPECT_EQ(KeyListPmrConv().size(), 60u);
     EXPECT_EQ(KeyListSmTr().size(), 15u);
