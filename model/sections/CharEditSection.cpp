@@ -1,7 +1,44 @@
 #include "model/sections/CharEditSection.h"
 
-// Not built yet: the section has no nodes and its codec writes nothing.
+#include <string>
 
-void BuildCharEditNodes(CTreeBuilder&, CNode*) {}
-void DecodeCharEdit(const CodecContext&) {}
-void EncodeCharEdit(const CodecContext&) {}
+namespace {
+
+std::string WordName(int g, int i) {
+    return "Char" + std::to_string(g) + "_" + std::to_string(i);
+}
+
+uint32_t RecordAddress(int g) {
+    return kCharEditAddress + kCharRecordSize * static_cast<uint32_t>(g);
+}
+
+uint32_t WordAddress(int g, int i) {
+    return RecordAddress(g) + 1 + 2 * static_cast<uint32_t>(i);
+}
+
+} // namespace
+
+void BuildCharEditNodes(CTreeBuilder& b, CNode* commonSet) {
+    CNode* group = b.Group(commonSet, "CharEdit");
+    for (int g = 0; g < kCharGlyphs; ++g)
+        for (int i = 0; i < kCharWords; ++i)
+            b.Num(group, WordName(g, i), 0, 0, 0, 65535);
+}
+
+void DecodeCharEdit(const CodecContext& ctx) {
+    CNode& group = ctx.Node("CommonSet.CharEdit");
+    for (int g = 0; g < kCharGlyphs; ++g)
+        for (int i = 0; i < kCharWords; ++i)
+            ChildOf(group, WordName(g, i)).SetInt(ctx.image.GetWord(WordAddress(g, i), 1));
+}
+
+void EncodeCharEdit(const CodecContext& ctx) {
+    CNode& group = ctx.Node("CommonSet.CharEdit");
+    for (int g = 0; g < kCharGlyphs; ++g) {
+        // The bytes around the words are the transceiver's; they always get their factory contents.
+        ctx.defaults.RestoreByte(ctx.edition, RecordAddress(g));
+        for (int i = 0; i < kCharWords; ++i)
+            ctx.image.PutWord(WordAddress(g, i), ChildOf(group, WordName(g, i)).GetInt() & 0xFFFF, 1);
+        ctx.defaults.RestoreByte(ctx.edition, RecordAddress(g) + kCharRecordSize - 1);
+    }
+}

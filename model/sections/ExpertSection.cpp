@@ -1,7 +1,108 @@
 #include "model/sections/ExpertSection.h"
 
-// Not built yet: the section has no nodes and its codec writes nothing.
+#include "model/CodecText.h"
+#include "model/Decimal.h"
 
-void BuildExpertNodes(CTreeBuilder&, CNode*) {}
-void DecodeExpert(const CodecContext&) {}
-void EncodeExpert(const CodecContext&) {}
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// A setting kept in bits [low, low + count) of one image byte (count 8: the whole byte). Without
+// conversions the node takes the bits as they are, and the encoder stores the value's low bits.
+// Table rows: {node, address, low, count, decode, encode}.
+struct BitField {
+    const char* node;
+    uint32_t address;
+    int low;
+    int count;
+    int (*decode)(int bits) = nullptr;
+    int (*encode)(int value) = nullptr;
+};
+
+void DecodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
+    int bits = GetBits(ctx.image, f.address, f.low, f.count);
+    ChildOf(group, f.node).SetInt(f.decode ? f.decode(bits) : bits);
+}
+
+void EncodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
+    int value = ChildOf(group, f.node).GetInt();
+    SetBits(ctx.image, f.address, f.low, f.count, f.encode ? f.encode(value) : value);
+}
+
+constexpr uint32_t kUsrCtcssAddress = 0x01DA; // big-endian divider word
+
+// In node order; the user CTCSS tone, a word, is handled between DTCSInvRx and PwrSavTim1.
+const BitField kFieldsBeforeUsrCtcss[] = {
+    {"FastScnTim", 0x00A8, 0, 8},
+    {"SlwScnTim", 0x00A9, 0, 8},
+    {"EmrSwOnTim", 0x00B9, 0, 8},
+    {"EmrSwOfTim", 0x00BA, 0, 8},
+    {"EmrStrRepTim", 0x00BB, 0, 8},
+    {"BeepFreqL", 0x0093, 0, 8, BeepFreqFromDivider, BeepDividerFromFreq},
+    {"BeepFreqH", 0x0094, 0, 8, BeepFreqFromDivider, BeepDividerFromFreq},
+    {"DTCSInvTx", 0x00A1, 7, 1},
+    {"DTCSInvRx", 0x00A1, 6, 1},
+};
+
+const BitField kFieldsAfterUsrCtcss[] = {
+    {"PwrSavTim1", 0x00C4, 0, 8},
+    {"PwrSavTim2", 0x00C5, 0, 8},
+};
+
+} // namespace
+
+int BeepFreqFromDivider(int divider) {
+    return RoundHalfUpToInt(96000.0 / (divider + 1));
+}
+
+int BeepDividerFromFreq(int hz) {
+    // The range keeps the divider inside a byte (31..239) and away from a division by zero.
+    hz = std::clamp(hz, kBeepFreqMin, kBeepFreqMax);
+    return RoundHalfUpToInt(96000.0 / hz - 1);
+}
+
+int UsrCtcssFreqFromDivider(int divider) {
+    if (divider <= 0) return kUsrCtcssFreqMin; // an erased divider would divide by zero
+    return RoundHalfUpToInt(192000.0 / divider * 10);
+}
+
+int UsrCtcssDividerFromFreq(int tenthsHz) {
+    tenthsHz = std::clamp(tenthsHz, kUsrCtcssFreqMin, kUsrCtcssFreqMax);
+    return RoundHalfUpToInt(192000.0 / (tenthsHz / 10.0));
+}
+
+void BuildExpertNodes(CTreeBuilder& b, CNode* commonSet) {
+    CNode* g = b.Group(commonSet, "Expert");
+    b.Num(g, "FastScnTim", 0, 0, 0, 255);
+    b.Num(g, "SlwScnTim", 0, 0, 0, 255);
+    b.Num(g, "EmrSwOnTim", 0, 0, 0, 255);
+    b.Num(g, "EmrSwOfTim", 0, 0, 0, 255);
+    b.Num(g, "EmrStrRepTim", 0, 0, 0, 255);
+    b.Add<CT7ZRBeepFreqNode>(g, "BeepFreqL", kBeepFreqMin, kBeepFreqMin, kBeepFreqMin, kBeepFreqMax);
+    b.Add<CT7ZRBeepFreqNode>(g, "BeepFreqH", kBeepFreqMin, kBeepFreqMin, kBeepFreqMin, kBeepFreqMax);
+    b.Bit(g, "DTCSInvTx", {{"Normal", 0}, {"Inverse", 1}});
+    b.Bit(g, "DTCSInvRx", {{"Normal", 0}, {"Inverse", 1}});
+    b.Add<CT7ZRUsrCtcssFreqNode>(g, "UsrCtcssFreq", kUsrCtcssFreqMin, kUsrCtcssFreqMin, kUsrCtcssFreqMin,
+                                 kUsrCtcssFreqMax, 10);
+    b.Num(g, "PwrSavTim1", 0, 0, 0, 255);
+    b.Num(g, "PwrSavTim2", 0, 0, 0, 255);
+}
+
+void DecodeExpert(const CodecContext& ctx) {
+    CNode& g = ctx.Node("CommonSet.Expert");
+    for (const BitField& f : kFieldsBeforeUsrCtcss)
+        DecodeField(ctx, g, f);
+    ChildOf(g, "UsrCtcssFreq").SetInt(UsrCtcssFreqFromDivider(ctx.image.GetWord(kUsrCtcssAddress, 1)));
+    for (const BitField& f : kFieldsAfterUsrCtcss)
+        DecodeField(ctx, g, f);
+}
+
+void EncodeExpert(const CodecContext& ctx) {
+    CNode& g = ctx.Node("CommonSet.Expert");
+    for (const BitField& f : kFieldsBeforeUsrCtcss)
+        EncodeField(ctx, g, f);
+    ctx.image.PutWord(kUsrCtcssAddress, UsrCtcssDividerFromFreq(ChildOf(g, "UsrCtcssFreq").GetInt()), 1);
+    for (const BitField& f : kFieldsAfterUsrCtcss)
+        EncodeField(ctx, g, f);
+}
