@@ -7,10 +7,16 @@
 #include "model/T7ZRRadioDataManager.h"
 #include "model/AdjustPass.h"
 
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
 int CDefaultDataManager::RestoreByte(int, uint32_t) { return 1; }
 int CDefaultDataManager::RestoreBit(int, uint32_t, int) { return 1; }
 int CDefaultDataManager::RestoreRange(int, uint32_t, uint32_t) { return 1; }
 int CDefaultDataManager::RestoreAll(int, int) { return 1; }
+
+CCloneManagerTemplate::CCloneManagerTemplate() = default;
 
 CCloneManagerTemplate::~CCloneManagerTemplate() {
     eeprom.reset();
@@ -23,9 +29,12 @@ CCloneManagerTemplate::~CCloneManagerTemplate() {
 }
 
 int CCloneManager::AttachManagers() {
-    int result = 0;
+    static const char* const names[] = {"eeprom", "defaults", "adjust", "radioData", "model", "rsIo", "fileIo"};
     CCloneManagerObject* managers[] = {eeprom.get(), defaults.get(), adjust.get(), radioData.get(),
                                        model.get(),  rsIo.get(),     fileIo.get()};
+    for (size_t i = 0; i < std::size(managers); ++i)
+        if (!managers[i]) throw std::logic_error(std::string("hub has no ") + names[i] + " manager");
+    int result = 0;
     for (CCloneManagerObject* manager : managers) {
         manager->SetHub(this);
         result = manager->Initialize();

@@ -58,8 +58,8 @@ int DecodeBcdFrequency(const uint8_t bytes[3]) {
 }
 
 void EncodeBcdFrequency(uint8_t bytes[3], int value) {
-    long long v = value / 1000;
-    if (v < 0) v = -v;
+    // A negative value has no digits to store: every nibble becomes 0, as SetNibble clamps them.
+    int v = value < 0 ? 0 : value / 1000;
     for (int k = 5; k >= 0; --k) {
         SetNibble(bytes, k, static_cast<int>(v % 10));
         v /= 10;

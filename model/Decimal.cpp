@@ -23,7 +23,12 @@ std::optional<double> ParseDecimalPrefix(std::string_view text) {
     // from_chars never consults the locale; the grammar above already excludes everything it would
     // accept beyond plain decimals.
     auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range is either too large (a non-zero digit before the point) or too small to tell
+        // from zero.
+        std::string_view whole = number.substr(0, number.find('.'));
+        value = whole.find_first_not_of('0') != std::string_view::npos ? HUGE_VAL : 0.0;
+    }
     return negative ? -value : value;
 }
 

@@ -21,8 +21,9 @@ uint8_t* CMemoryImage::GetBlock(uint32_t address, uint8_t* destination, uint32_t
 }
 
 int CMemoryImage::PutBlock(uint32_t address, const uint8_t* source, uint32_t length) {
-    if (length == 0 || !IsValidBlock(address, length)) return 0;
-    std::memcpy(data_.data() + address, source, length);
+    if (!IsValidBlock(address, length)) return 0;
+    // An empty block inside the image is valid and writes nothing.
+    if (length != 0) std::memcpy(data_.data() + address, source, length);
     return 1;
 }
 

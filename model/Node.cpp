@@ -32,8 +32,10 @@ void CNode::CopyFrom(const CNode& source) {
     name_ = source.name_;
     tag_ = source.GetTag();
     CNodeBase::SetValue(source.CNodeBase::GetValue());
-    // Children are shared, not cloned: the node array alone owns them.
-    children_.insert(children_.end(), source.children_.begin(), source.children_.end());
+    // Children are shared, not cloned: the node array alone owns them. The copy of the list keeps a
+    // node that copies itself from reading the list it grows.
+    std::vector<CNode*> shared = source.children_;
+    children_.insert(children_.end(), shared.begin(), shared.end());
 }
 
 void CNode::SetModifiedTree(int flag, CNode* start) {

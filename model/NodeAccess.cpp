@@ -74,20 +74,20 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     return true;
 }
 
-// Selects the first item that begins with the child's current text, when the list holds that text.
+// Selects the child's current text when the list holds it (not regarding case). The item itself is
+// chosen, not merely the first one that begins with it: "ON" must not select an earlier "ONE", or OK
+// would write the other value. Among items that differ only in case the exact one wins.
 void SelectCurrent(IComboBox& combo, const std::string& current) {
-    bool holds = false;
-    for (int i = 0; i < combo.GetCount() && !holds; ++i) {
-        std::string item = combo.GetItemText(i);
-        holds = item.size() == current.size() && StartsWithNoCase(item, current);
-    }
-    if (!holds) return;
+    int found = -1;
     for (int i = 0; i < combo.GetCount(); ++i) {
-        if (StartsWithNoCase(combo.GetItemText(i), current)) {
-            combo.SetCurSel(i);
-            return;
+        std::string item = combo.GetItemText(i);
+        if (item == current) {
+            found = i;
+            break;
         }
+        if (found < 0 && item.size() == current.size() && StartsWithNoCase(item, current)) found = i;
     }
+    if (found >= 0) combo.SetCurSel(found);
 }
 
 CStringNode& StringChild(const CNode* parent, std::string_view name) {
@@ -184,7 +184,7 @@ int LimitNameLength(std::string& text, int max) {
     int symbols = 0;
     while (i < text.size()) {
         size_t width = (text[i] == '%' && i + 1 < text.size() && escapes.find(text[i + 1]) != std::string_view::npos) ? 2 : 1;
-        if (symbols == max) {
+        if (symbols >= max) {
             text.resize(i);
             return 1;
         }

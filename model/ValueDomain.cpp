@@ -90,13 +90,18 @@ CBlockValue::CBlockValue(int value, int def, int min, int max, int code, int sub
 
 int CBlockValue::SetBlock(const uint8_t* source, int n) {
     if (n < 0) n = DefaultBlockSize();
-    if (n <= GetBlockSize()) {
-        block_.assign(source, source + n);
-    }
+    if (n >= 0 && n <= GetBlockSize()) block_.assign(source, source + n);
     return n;
+}
+
+size_t CBlockValue::WindowStart() const { return std::min(static_cast<size_t>(std::max(offset_, 0)), block_.size()); }
+
+int CBlockValue::WindowLength() const {
+    int room = static_cast<int>(block_.size() - WindowStart());
+    return std::clamp(length_, 0, room);
 }
 
 void CBlockValue::PutData(const uint8_t* source, int n) {
     if (n < 0) n = DefaultLength();
-    if (n <= length_ && offset_ + n <= GetBlockSize()) std::memcpy(GetData(), source, static_cast<size_t>(n));
+    if (n > 0 && n <= WindowLength()) std::memcpy(block_.data() + WindowStart(), source, static_cast<size_t>(n));
 }

@@ -89,14 +89,19 @@ public:
     virtual int GetBlockSize() const { return static_cast<int>(block_.size()); }
     virtual int DefaultBlockSize() const { return 1; }
     virtual int ParseBlock() { return 0; }
-    virtual uint8_t* GetData() { return block_.data() + offset_; }
-    virtual const uint8_t* GetData() const { return block_.data() + offset_; }
+    // The data window: GetLength bytes from GetData. The window never reaches past the block, also
+    // after SetBlock made the block smaller than offset + length.
+    virtual uint8_t* GetData() { return block_.data() + WindowStart(); }
+    virtual const uint8_t* GetData() const { return block_.data() + WindowStart(); }
     // n < 0 means DefaultLength; copies only when n fits the data window.
     virtual void PutData(const uint8_t* source, int n);
-    virtual int GetLength() const { return length_; }
+    virtual int GetLength() const { return WindowLength(); }
     virtual int DefaultLength() const { return 1; }
 
 protected:
+    size_t WindowStart() const;
+    int WindowLength() const;
+
     int code_;
     int subCode_;
     std::vector<uint8_t> block_;
