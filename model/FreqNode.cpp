@@ -11,20 +11,21 @@
 CFreqNode::CFreqNode(std::string_view name, int value, int def, int min, int max, int unit)
     : CNode(name), CFreqValue(value, def, min, max, unit) {}
 
-CNode* CFreqNode::SetText(std::string_view text) {
+CNode *CFreqNode::SetText(std::string_view text) {
     CFreqValue::SetText(text);
     return this;
 }
 
-CNode* CFreqNode::SetInt(int v) {
+CNode *CFreqNode::SetInt(int v) {
     CFreqValue::SetValue(v);
     return this;
 }
 
-void CFreqNode::CopyFrom(const CNode& source) {
+void CFreqNode::CopyFrom(const CNode &source) {
     CNode::CopyFrom(source);
-    if (auto* list = dynamic_cast<const CListValue*>(&source))
-        for (const auto& [text, value] : list->Texts()) AddText(value, text);
+    if (auto *list = dynamic_cast<const CListValue *>(&source))
+        for (const auto &[text, value] : list->Texts())
+            AddText(value, text);
 }
 
 int CT7ZRMchFreqNode::ParseText(std::string_view text) const {
@@ -58,8 +59,12 @@ int CT7ZRIfFreqNode::ParseText(std::string_view text) const {
 namespace {
 // The low 16 (8) bits of x truncated toward zero, as the transceiver's divider registers hold it.
 // Going through 64 bits keeps an out-of-range quotient defined.
-uint16_t Low16(double x) { return static_cast<uint16_t>(static_cast<long long>(std::clamp(x, -9.0e18, 9.0e18))); }
-uint8_t Low8(double x) { return static_cast<uint8_t>(Low16(x)); }
+uint16_t Low16(double x) {
+    return static_cast<uint16_t>(static_cast<long long>(std::clamp(x, -9.0e18, 9.0e18)));
+}
+uint8_t Low8(double x) {
+    return static_cast<uint8_t>(Low16(x));
+}
 } // namespace
 
 int CT7ZRUsrCtcssFreqNode::ParseText(std::string_view text) const {
@@ -83,7 +88,9 @@ int CT7ZRUsrTonEncNode::ParseText(std::string_view text) const {
     return RoundHalfUpToInt(w * 10240.0 / 65536.0);
 }
 
-int CT7ZRUsrTonDecNode::ParseText(std::string_view text) const { return ClampedParse(text); }
+int CT7ZRUsrTonDecNode::ParseText(std::string_view text) const {
+    return ClampedParse(text);
+}
 
 int CT7ZRUsrTonDecNode::SetRounded(double x) {
     int rounded = RoundHalfUpToInt(x);
@@ -109,7 +116,7 @@ CT7ZR2TonRxCodeChNode::CT7ZR2TonRxCodeChNode(std::string_view name)
     second_ = ownSecond_.get();
 }
 
-CT7ZRUsrTonDecNode* CT7ZR2TonRxCodeChNode::GetWindowNode(std::string_view name) const {
+CT7ZRUsrTonDecNode *CT7ZR2TonRxCodeChNode::GetWindowNode(std::string_view name) const {
     if (name == "1stFreqLo") return firstLo_.get();
     if (name == "1stFreqHi") return firstHi_.get();
     if (name == "2ndFreqLo") return secondLo_.get();

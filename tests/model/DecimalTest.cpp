@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,10 +16,14 @@ struct PrefixCase {
     std::optional<double> expected;
 };
 
+void PrintTo(const PrefixCase &c, std::ostream *os) {
+    *os << '"' << c.text << '"';
+}
+
 class ParseDecimalPrefixTest : public ::testing::TestWithParam<PrefixCase> {};
 
 TEST_P(ParseDecimalPrefixTest, ReadsOnlyPlainDecimals) {
-    const PrefixCase& c = GetParam();
+    const PrefixCase &c = GetParam();
     std::optional<double> got = ParseDecimalPrefix(c.text);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << '"' << c.text << '"';
     if (got) {
@@ -35,8 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefixCase{"1e5", 1.0}, PrefixCase{"2E-3", 2.0}, PrefixCase{"0x1A", 0.0},
                       PrefixCase{"1,5", 1.0},
                       // Not numbers at all.
-                      PrefixCase{"", std::nullopt}, PrefixCase{"   ", std::nullopt}, PrefixCase{"-", std::nullopt},
-                      PrefixCase{".", std::nullopt}, PrefixCase{"+.", std::nullopt}, PrefixCase{"inf", std::nullopt},
+                      PrefixCase{"", std::nullopt}, PrefixCase{"   ", std::nullopt},
+                      PrefixCase{"-", std::nullopt}, PrefixCase{".", std::nullopt},
+                      PrefixCase{"+.", std::nullopt}, PrefixCase{"inf", std::nullopt},
                       PrefixCase{"-infinity", std::nullopt}, PrefixCase{"nan", std::nullopt},
                       PrefixCase{"NAN(1)", std::nullopt}, PrefixCase{"abc", std::nullopt},
                       PrefixCase{"- 5", std::nullopt}));
@@ -76,7 +82,8 @@ TEST(SaturateToInt, ClampsInsteadOfOverflowing) {
         {-std::numeric_limits<double>::infinity(), INT_MIN},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(SaturateToInt(c.in), c.out) << c.in;
+    for (const auto &c : cases)
+        EXPECT_EQ(SaturateToInt(c.in), c.out) << c.in;
 }
 
 TEST(RoundHalfUpToInt, AddsOneHalfAndTruncatesTowardZero) {

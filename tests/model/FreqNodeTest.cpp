@@ -11,12 +11,12 @@
 namespace {
 
 struct ParseCase {
-    const char* text;
+    const char *text;
     int stored;
     bool valid;
 };
 
-void ExpectStores(CFreqNode& node, int before, const ParseCase& c) {
+void ExpectStores(CFreqNode &node, int before, const ParseCase &c) {
     node.SetInt(before);
     EXPECT_EQ(node.SetTextChecked(c.text), c.valid) << c.text;
     EXPECT_EQ(node.GetInt(), c.stored) << c.text;
@@ -32,9 +32,9 @@ const ParseCase kMchCases[] = {
     {"146.0062", 146006250, true},  // 0.2 kHz lost like in the image, then back onto the grid
     {"900", 799995000, false},      // on the grid, stored clamped, reported out of range
     {"0", 0, true},
-    {"-146", 0, true},                         // negatives read as 0
-    {"2147.48", 799995000, false},              // fits an int: plain grid arithmetic, then clamped
-    {"2147.483648", 799995000, true},           // too large for an int: counts as the top of the band
+    {"-146", 0, true},                // negatives read as 0
+    {"2147.48", 799995000, false},    // fits an int: plain grid arithmetic, then clamped
+    {"2147.483648", 799995000, true}, // too large for an int: counts as the top of the band
     {"99999999999999", 799995000, true},
     {"abc", 0, true},
 };
@@ -43,7 +43,8 @@ TEST(MchFreqNode, SnapsTextsOntoTheChannelGrids) {
     CT7ZRMchFreqNode node("FreqRx");
     EXPECT_EQ(node.GetMax(), 799995000);
     EXPECT_EQ(node.GetUnit(), 1000000);
-    for (const ParseCase& c : kMchCases) ExpectStores(node, kBefore, c);
+    for (const ParseCase &c : kMchCases)
+        ExpectStores(node, kBefore, c);
 }
 
 TEST(MchFreqNode, SnapTextRestoresTheFractionTheImageLost) {
@@ -57,14 +58,15 @@ TEST(MchFreqNode, SnapTextRestoresTheFractionTheImageLost) {
 }
 
 const ParseCase kIfCases[] = {
-    {"-10.7", -10700000, true},  {"  -10.7", -10700000, true}, {"10.7", 10700000, true},
-    {"+0.025", 25000, true},     {"10.71", 1234000, true},     {"0", 0, true},
-    {"-200", -99975000, false},  {"99999999999", 99975000, true}, {"-99999999999", -99975000, true},
+    {"-10.7", -10700000, true}, {"  -10.7", -10700000, true},    {"10.7", 10700000, true},
+    {"+0.025", 25000, true},    {"10.71", 1234000, true},        {"0", 0, true},
+    {"-200", -99975000, false}, {"99999999999", 99975000, true}, {"-99999999999", -99975000, true},
 };
 
 TEST(IfFreqNode, KeepsTheSignAndThe25kHzGrid) {
     CT7ZRIfFreqNode node("IF", -99975000, -99975000, -99975000, 99975000);
-    for (const ParseCase& c : kIfCases) ExpectStores(node, 1234000, c);
+    for (const ParseCase &c : kIfCases)
+        ExpectStores(node, 1234000, c);
 }
 
 TEST(DividerNodes, SnapToTheirHardwareSteps) {
@@ -81,9 +83,9 @@ TEST(DividerNodes, SnapToTheirHardwareSteps) {
     ExpectStores(enc, 1000, {"0", 400, true});
 
     CT7ZRUsrCtcssFreqNode ctcss("UsrCtcss", 600, 600, 600, 3000);
-    ExpectStores(ctcss, 600, {"67.0", 670, true}); // d = 2866
+    ExpectStores(ctcss, 600, {"67.0", 670, true});   // d = 2866
     ExpectStores(ctcss, 600, {"254.1", 2540, true}); // d = 756: 254.1 Hz is not on the divider grid
-    ExpectStores(ctcss, 670, {"1", 600, true});    // clamped to 600..3000 before the divider
+    ExpectStores(ctcss, 670, {"1", 600, true});      // clamped to 600..3000 before the divider
 
     CT7ZRUsrTonDecNode dec("DecL", 400, 400, 400, 3000);
     ExpectStores(dec, 500, {"1234.4", 1234, true});
@@ -125,8 +127,8 @@ TEST(CompositeNodes, OwnTheirDefaultsUntilPointedAtTheRow) {
     EXPECT_EQ(row.GetFirst()->GetInt(), 2500);
     EXPECT_EQ(row.GetFirst()->GetMax(), 33000);
     EXPECT_EQ(row.GetFirst()->GetUnit(), 10);
-    for (const char* name : {"1stFreqLo", "1stFreqHi", "2ndFreqLo", "2ndFreqHi"}) {
-        CT7ZRUsrTonDecNode* edge = row.GetWindowNode(name);
+    for (const char *name : {"1stFreqLo", "1stFreqHi", "2ndFreqLo", "2ndFreqHi"}) {
+        CT7ZRUsrTonDecNode *edge = row.GetWindowNode(name);
         ASSERT_NE(edge, nullptr) << name;
         EXPECT_EQ(edge->GetName(), name);
         EXPECT_EQ(edge->GetInt(), 250);
@@ -145,11 +147,11 @@ TEST(CompositeNodes, OwnTheirDefaultsUntilPointedAtTheRow) {
     EXPECT_EQ(tone.GetEnc()->GetName(), "Enc");
     EXPECT_EQ(tone.GetDecLow()->GetName(), "DecL");
     EXPECT_EQ(tone.GetDecHigh()->GetName(), "DecH");
-    for (CFreqNode* node : {tone.GetEnc(), tone.GetDecLow(), tone.GetDecHigh()}) {
+    for (CFreqNode *node : {tone.GetEnc(), tone.GetDecLow(), tone.GetDecHigh()}) {
         EXPECT_EQ(node->GetInt(), 400);
         EXPECT_EQ(node->GetMax(), 3000);
     }
-    EXPECT_NE(dynamic_cast<CT7ZRUsrTonEncNode*>(tone.GetEnc()), nullptr);
+    EXPECT_NE(dynamic_cast<CT7ZRUsrTonEncNode *>(tone.GetEnc()), nullptr);
 }
 
 TEST(CompositeNodes, ChannelSlotPointsAtItselfUntilRotated) {
@@ -178,14 +180,16 @@ protected:
 
 TEST_F(DecimalCommaLocale, FrequencyNodesParseAndFormatWithThePoint) {
     CT7ZRMchFreqNode mch("FreqRx");
-    for (const ParseCase& c : kMchCases) ExpectStores(mch, kBefore, c);
+    for (const ParseCase &c : kMchCases)
+        ExpectStores(mch, kBefore, c);
     mch.SetText("146,52"); // a comma is not our decimal point here either
     EXPECT_EQ(mch.GetInt(), 146000000);
     mch.SetInt(146006250);
     EXPECT_EQ(mch.GetText(), "146.00625");
 
     CT7ZRIfFreqNode ifNode("IF", -99975000, -99975000, -99975000, 99975000);
-    for (const ParseCase& c : kIfCases) ExpectStores(ifNode, 1234000, c);
+    for (const ParseCase &c : kIfCases)
+        ExpectStores(ifNode, 1234000, c);
     EXPECT_EQ(ifNode.GetText(), "-99.97500");
 
     CT7ZRUsrCtcssFreqNode ctcss("UsrCtcss", 600, 600, 600, 3000);

@@ -17,7 +17,8 @@ protected:
 
 TEST_F(MemoryImageTest, ConstructorAndResizeZeroFill) {
     EXPECT_EQ(image.GetSize(), kImageSize);
-    for (uint32_t a = 0; a < kImageSize; ++a) ASSERT_EQ(image.GetByte(a), 0) << a;
+    for (uint32_t a = 0; a < kImageSize; ++a)
+        ASSERT_EQ(image.GetByte(a), 0) << a;
     image.SetByte(0x10, 0xAB);
     image.Resize(kImageSize); // same size still clears
     EXPECT_EQ(image.GetByte(0x10), 0);
@@ -52,11 +53,13 @@ TEST_F(MemoryImageTest, SetByteStoresTheLowEightBits) {
 TEST_F(MemoryImageTest, PutBlockIsAllOrNothing) {
     const std::array<uint8_t, 8> mark{'V', 'O', 'R', 'N', ' ', 'I', 'n', 'c'};
     EXPECT_NE(image.PutBlock(0x2FF8, mark.data(), 8), 0);
-    for (uint32_t i = 0; i < 8; ++i) EXPECT_EQ(image.GetByte(0x2FF8 + i), mark[i]);
+    for (uint32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(image.GetByte(0x2FF8 + i), mark[i]);
 
     CMemoryImage fresh(kImageSize);
     EXPECT_EQ(fresh.PutBlock(0x2FF9, mark.data(), 8), 0);
-    for (uint32_t a = 0x2FF0; a < kImageSize; ++a) EXPECT_EQ(fresh.GetByte(a), 0) << a;
+    for (uint32_t a = 0x2FF0; a < kImageSize; ++a)
+        EXPECT_EQ(fresh.GetByte(a), 0) << a;
 }
 
 TEST_F(MemoryImageTest, BlockLengthsCannotWrapAround) {
@@ -84,7 +87,8 @@ TEST_F(MemoryImageTest, EmptyBlockIsValidOnlyInsideAndCopiesNothing) {
 }
 
 TEST_F(MemoryImageTest, GetBlockCopiesOrLeavesTheDestinationAlone) {
-    for (uint32_t i = 0; i < 4; ++i) image.SetByte(0x2FFC + i, 0x10 + i);
+    for (uint32_t i = 0; i < 4; ++i)
+        image.SetByte(0x2FFC + i, 0x10 + i);
     std::array<uint8_t, 5> out{9, 9, 9, 9, 9};
     EXPECT_EQ(image.GetBlock(0x2FFC, out.data(), 5), out.data());
     EXPECT_EQ(out, (std::array<uint8_t, 5>{9, 9, 9, 9, 9})) << "end outside: untouched";
@@ -113,6 +117,11 @@ TEST_F(MemoryImageTest, BitsChangeOnlyThemselves) {
     EXPECT_EQ(image.GetBit(0x00A1, 7), 1);
     EXPECT_EQ(image.GetBit(0x00A1, 0), 0);
     EXPECT_EQ(image.GetBit(0x00A1, 4), 0);
+    for (int bit : {8, 15, -1}) {
+        image.SetBit(0x00A1, bit, 1);
+        EXPECT_EQ(image.GetByte(0x00A1), 0x8E) << "no byte has bit " << bit;
+        EXPECT_EQ(image.GetBit(0x00A1, bit), 0) << bit;
+    }
 }
 
 TEST_F(MemoryImageTest, CopyFromTakesSizeAndBytes) {

@@ -15,7 +15,8 @@ TEST(ModelInfo, AsCreated) {
     EXPECT_EQ(info.GetCode(), 0x2336);
     EXPECT_EQ(info.GetSubCode(), 0x0100);
     ASSERT_EQ(info.GetBlockSize(), 38);
-    for (int i = 0; i < 38; ++i) EXPECT_EQ(info.GetBlockBytes()[i], 0) << i;
+    for (int i = 0; i < 38; ++i)
+        EXPECT_EQ(info.GetBlockBytes()[i], 0) << i;
     EXPECT_EQ(info.GetData(), info.GetBlockBytes());
     EXPECT_EQ(info.GetLength(), 32);
     EXPECT_EQ(info.DefaultBlockSize(), 38);
@@ -29,15 +30,16 @@ TEST(ModelInfo, ParseBlockTakesTheEditionFromBit1OfByte34) {
         uint8_t byte34;
         int edition;
     } cases[] = {{0x02, kEditionPMR}, {0xFD, kEditionLMR}, {0xFF, kEditionPMR}, {0x00, kEditionLMR}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         CT7ZRModelInfo info;
         std::array<uint8_t, 38> reply{};
-        for (size_t i = 0; i < reply.size(); ++i) reply[i] = static_cast<uint8_t>(i + 1);
+        for (size_t i = 0; i < reply.size(); ++i)
+            reply[i] = static_cast<uint8_t>(i + 1);
         reply[34] = c.byte34;
         EXPECT_EQ(info.SetBlock(reply.data(), -1), 38);
         EXPECT_EQ(info.ParseBlock(), c.edition) << int(c.byte34);
         EXPECT_EQ(info.GetValue(), c.edition);
-        const uint8_t* six = info.GetInfo();
+        const uint8_t *six = info.GetInfo();
         EXPECT_EQ(six[0], 33);
         EXPECT_EQ(six[2], c.byte34);
         EXPECT_EQ(six[5], 38);
@@ -59,13 +61,13 @@ TEST(ModelManager, CreateDescriptorStartsInLmrWithTheFlagClear) {
     EXPECT_EQ(model.Initialize(), 1);
     EXPECT_EQ(model.IsMakerReserved(), 0);
     EXPECT_EQ(model.GetModel(), kEditionLMR);
-    ASSERT_NE(dynamic_cast<CT7ZRModelInfo*>(model.GetDescriptor()), nullptr);
+    ASSERT_NE(dynamic_cast<CT7ZRModelInfo *>(model.GetDescriptor()), nullptr);
     model.SetMakerReserved(1);
     EXPECT_EQ(model.IsMakerReserved(), 1);
 
     CModelManager generic;
     generic.Initialize();
-    CBlockValue* descriptor = generic.GetDescriptor();
+    CBlockValue *descriptor = generic.GetDescriptor();
     ASSERT_NE(descriptor, nullptr);
     EXPECT_EQ(descriptor->GetMax(), 255);
     EXPECT_EQ(descriptor->GetCode(), 0);

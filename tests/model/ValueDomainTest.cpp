@@ -34,7 +34,7 @@ TEST(ListValue, TextsKeepTheirOrderAndAValueShowsItsFirstText) {
     v.AddText(2, "Blink");
     v.AddText(0, "OFF");
     v.AddText(1, "ON");
-    v.AddText(1, "1"); // second text of 1: never shown while "ON" comes first
+    v.AddText(1, "1");     // second text of 1: never shown while "ON" comes first
     v.AddText(0, "Blink"); // same text again: the value changes, the place stays
 
     std::vector<std::string> order;
@@ -65,20 +65,20 @@ protected:
 
 TEST_F(FreqValueTest, SetTextStoresClampedAndReportsRange) {
     const struct {
-        const char* text;
+        const char *text;
         int stored;
         bool valid;
     } cases[] = {
         {"  146.5", 146500000, true},
         {"\t146.52", 146520000, true},
         {"1000", 999000000, false},
-        {"-5", 100000000, false}, // negatives read as 0, then clamped
-        {"MHz", 100000000, false},  // no number reads as 0
+        {"-5", 100000000, false},    // negatives read as 0, then clamped
+        {"MHz", 100000000, false},   // no number reads as 0
         {"146,52", 146000000, true}, // the comma ends the number
         {"1e3", 100000000, false},   // no exponents: reads 1
         {"99999999999999", 999000000, false},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         mhz.SetValue(500000000);
         EXPECT_EQ(mhz.SetText(c.text), c.valid) << c.text;
         EXPECT_EQ(mhz.GetValue(), c.stored) << c.text;
@@ -103,13 +103,19 @@ TEST_F(FreqValueTest, FormatTextHasFiveDecimals) {
     const struct {
         int value;
         int unit;
-        const char* text;
+        const char *text;
     } cases[] = {
-        {146520000, 1000000, "146.52000"}, {0, 10, "0.00000"},           {670, 10, "67.00000"},
-        {1000, 1, "1000.00000"},           {146006250, 1000000, "146.00625"}, {-10700000, 1000000, "-10.70000"},
-        {2147483647, 1, "2147483647.00000"}, {7, 3, "2.33333"},        {2, 3, "0.66667"},
+        {146520000, 1000000, "146.52000"},
+        {0, 10, "0.00000"},
+        {670, 10, "67.00000"},
+        {1000, 1, "1000.00000"},
+        {146006250, 1000000, "146.00625"},
+        {-10700000, 1000000, "-10.70000"},
+        {2147483647, 1, "2147483647.00000"},
+        {7, 3, "2.33333"},
+        {2, 3, "0.66667"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         CFreqValue v(c.value, 0, -2147483647 - 1, 2147483647, c.unit);
         EXPECT_EQ(v.FormatText(), c.text) << c.value << "/" << c.unit;
     }
