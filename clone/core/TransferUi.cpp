@@ -1,0 +1,1 @@
+#include "clone/core/TransferUi.h"
