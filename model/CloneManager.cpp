@@ -37,14 +37,14 @@ CCloneManagerTemplate::~CCloneManagerTemplate() {
 }
 
 int CCloneManager::AttachManagers() {
-    static const char *const names[] = {"eeprom", "defaults", "adjust", "radioData",
+    static const char* const names[] = {"eeprom", "defaults", "adjust", "radioData",
                                         "model",  "rsIo",     "fileIo"};
-    CCloneManagerObject *managers[] = {eeprom.get(), defaults.get(), adjust.get(), radioData.get(),
+    CCloneManagerObject* managers[] = {eeprom.get(), defaults.get(), adjust.get(), radioData.get(),
                                        model.get(),  rsIo.get(),     fileIo.get()};
     for (size_t i = 0; i < std::size(managers); ++i)
         if (!managers[i]) throw std::logic_error(std::string("hub has no ") + names[i] + " manager");
     int result = 0;
-    for (CCloneManagerObject *manager : managers) {
+    for (CCloneManagerObject* manager : managers) {
         manager->SetHub(this);
         result = manager->Initialize();
     }
@@ -79,7 +79,7 @@ int CT7ZRCloneManager::ConfirmMakerReserve() {
     return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
 }
 
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument *document,
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document,
                                                  std::unique_ptr<CCloneManagerObject> rsIo,
                                                  std::unique_ptr<CCloneManagerObject> fileIo) {
     auto hub = std::make_unique<CT7ZRCloneManager>();

@@ -12,11 +12,11 @@ class CCloneManagerObject {
 public:
     virtual ~CCloneManagerObject() = default;
     virtual int Initialize() { return 1; }
-    CCloneManager *GetHub() const { return hub_; }
-    void SetHub(CCloneManager *hub) { hub_ = hub; }
+    CCloneManager* GetHub() const { return hub_; }
+    void SetHub(CCloneManager* hub) { hub_ = hub; }
 
 private:
-    CCloneManager *hub_ = nullptr;
+    CCloneManager* hub_ = nullptr;
 };
 
 // Holds the memory image: it is the image and a manager at once.
@@ -54,10 +54,10 @@ public:
     CRadioDataManager() : root_(nullptr) {}
     int Initialize() final { return BuildTree(); }
     virtual int BuildTree() { return 1; }
-    virtual CNode *GetRoot() { return &root_; }
-    virtual int Encode(CNode *, CMemoryImage &) { return 0; }
-    virtual int Decode(CNode *, CMemoryImage &) { return 0; }
-    void AddToRoot(CNode *node) { root_.AddChild(node); }
+    virtual CNode* GetRoot() { return &root_; }
+    virtual int Encode(CNode*, CMemoryImage&) { return 0; }
+    virtual int Decode(CNode*, CMemoryImage&) { return 0; }
+    void AddToRoot(CNode* node) { root_.AddChild(node); }
 
 private:
     CNode root_;
@@ -71,8 +71,8 @@ public:
     // Out of line, so that users of the hub need not see every manager's class.
     CCloneManagerTemplate();
     virtual ~CCloneManagerTemplate();
-    CCloneManagerTemplate(const CCloneManagerTemplate &) = delete;
-    CCloneManagerTemplate &operator=(const CCloneManagerTemplate &) = delete;
+    CCloneManagerTemplate(const CCloneManagerTemplate&) = delete;
+    CCloneManagerTemplate& operator=(const CCloneManagerTemplate&) = delete;
 
     std::unique_ptr<CEepromDataManager> eeprom;
     std::unique_ptr<CDefaultDataManager> defaults;
@@ -81,7 +81,7 @@ public:
     std::unique_ptr<CModelManager> model;
     std::unique_ptr<CCloneManagerObject> rsIo;
     std::unique_ptr<CCloneManagerObject> fileIo;
-    IDocument *document = nullptr;
+    IDocument* document = nullptr;
 };
 
 // The hub: resets, collects and distributes the image and confirms maker-reserved mode.
@@ -93,7 +93,7 @@ public:
     virtual int ConfirmMakerReserve(unsigned style);
     virtual int AttachManagers();
 
-    CMemoryImage &Image() { return *eeprom; }
+    CMemoryImage& Image() { return *eeprom; }
 };
 
 class CT7ZRCloneManager : public CCloneManager {
@@ -105,6 +105,6 @@ public:
 
 // Builds a hub with the model's managers (serial and file managers as given, stand-ins otherwise)
 // and attaches them: the tree is built and the image is 12,288 zero bytes.
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument *document = nullptr,
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document = nullptr,
                                                  std::unique_ptr<CCloneManagerObject> rsIo = nullptr,
                                                  std::unique_ptr<CCloneManagerObject> fileIo = nullptr);

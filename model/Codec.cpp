@@ -2,6 +2,6 @@
 
 #include "model/ModelManager.h"
 
-CodecContext MakeCodecContext(CCloneManager &hub) {
+CodecContext MakeCodecContext(CCloneManager& hub) {
     return CodecContext{*hub.radioData->GetRoot(), *hub.eeprom, hub.model->GetModel(), *hub.defaults};
 }

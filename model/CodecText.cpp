@@ -58,40 +58,40 @@ int DecodeBcdFrequency(const uint8_t bytes[3]) {
 }
 
 void EncodeBcdFrequency(uint8_t bytes[3], int value) {
-    // A negative value has no digits to store: every nibble becomes 0, as SetNibble clamps them.
-    int v = value < 0 ? 0 : value / 1000;
+    // The digits of the magnitude: a signed field (the IF offset) keeps its sign in a bit of its own.
+    int v = value / 1000;
+    if (v < 0) v = -v;
     for (int k = 5; k >= 0; --k) {
         SetNibble(bytes, k, static_cast<int>(v % 10));
         v /= 10;
     }
 }
 
-int GetNibble(const uint8_t *bytes, int k) {
+int GetNibble(const uint8_t* bytes, int k) {
     uint8_t b = bytes[k / 2];
     return (k % 2 == 0) ? (b >> 4) : (b & 0x0F);
 }
 
-void SetNibble(uint8_t *bytes, int k, int v) {
+void SetNibble(uint8_t* bytes, int k, int v) {
     v = std::clamp(v, 0, 15);
-    uint8_t &b = bytes[k / 2];
+    uint8_t& b = bytes[k / 2];
     b = (k % 2 == 0) ? static_cast<uint8_t>((b & 0x0F) | (v << 4)) : static_cast<uint8_t>((b & 0xF0) | v);
 }
 
-void TrimRightBlanks(std::string &text) {
+void TrimRightBlanks(std::string& text) {
     while (!text.empty() &&
            (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
 }
 
-void TrimBlanks(std::string &text) {
+void TrimBlanks(std::string& text) {
     size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
-        ++start;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
     text.erase(0, start);
     TrimRightBlanks(text);
 }
 
-void RemoveBlanks(std::string &text) {
+void RemoveBlanks(std::string& text) {
     TrimBlanks(text);
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
 }
@@ -103,11 +103,10 @@ int HexDigitValue(char c) {
     return 0;
 }
 
-std::string NibblesToHex(const uint8_t *bytes, int n) {
+std::string NibblesToHex(const uint8_t* bytes, int n) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
-    for (int k = 0; k < n; ++k)
-        out += digits[GetNibble(bytes, k)];
+    for (int k = 0; k < n; ++k) out += digits[GetNibble(bytes, k)];
     return out;
 }
 
@@ -118,7 +117,7 @@ bool OutsideTextRange(char c) {
 }
 } // namespace
 
-std::string DecodeTextField(const CMemoryImage &image, uint32_t address, uint32_t width) {
+std::string DecodeTextField(const CMemoryImage& image, uint32_t address, uint32_t width) {
     std::string bytes(width, ' ');
     for (uint32_t i = 0; i < width; ++i) {
         char c = static_cast<char>(image.GetByte(address + i));
@@ -129,20 +128,19 @@ std::string DecodeTextField(const CMemoryImage &image, uint32_t address, uint32_
     return text;
 }
 
-void EncodeTextField(CMemoryImage &image, uint32_t address, uint32_t width, std::string_view text) {
+void EncodeTextField(CMemoryImage& image, uint32_t address, uint32_t width, std::string_view text) {
     std::string bytes = UnescapeDisplayText(text);
-    for (char &c : bytes)
+    for (char& c : bytes)
         if (OutsideTextRange(c)) c = ' ';
     bytes.resize(width, ' ');
-    for (uint32_t i = 0; i < width; ++i)
-        image.SetByte(address + i, static_cast<unsigned char>(bytes[i]));
+    for (uint32_t i = 0; i < width; ++i) image.SetByte(address + i, static_cast<unsigned char>(bytes[i]));
 }
 
-void DecodeTextFieldInto(const CMemoryImage &image, uint32_t address, uint32_t width, CNode &node) {
+void DecodeTextFieldInto(const CMemoryImage& image, uint32_t address, uint32_t width, CNode& node) {
     node.SetText(DecodeTextField(image, address, width));
 }
 
-void EncodeTextFieldFrom(CMemoryImage &image, uint32_t address, uint32_t width, const CNode &node) {
+void EncodeTextFieldFrom(CMemoryImage& image, uint32_t address, uint32_t width, const CNode& node) {
     EncodeTextField(image, address, width, node.GetText());
 }
 
@@ -174,11 +172,11 @@ int ToneCodeEncode(int value) {
     return 0x800;
 }
 
-int GetBits(const CMemoryImage &image, uint32_t address, int low, int count) {
+int GetBits(const CMemoryImage& image, uint32_t address, int low, int count) {
     return (image.GetByte(address) >> low) & ((1 << count) - 1);
 }
 
-void SetBits(CMemoryImage &image, uint32_t address, int low, int count, int v) {
+void SetBits(CMemoryImage& image, uint32_t address, int low, int count, int v) {
     if (!image.IsValidAddress(address)) return;
     int mask = ((1 << count) - 1) << low;
     int byte = image.GetByte(address);

@@ -18,27 +18,27 @@ std::string UnescapeDisplayText(std::string_view text);
 int DecodeBcdFrequency(const uint8_t bytes[3]);
 void EncodeBcdFrequency(uint8_t bytes[3], int value);
 
-int GetNibble(const uint8_t *bytes, int k);
-void SetNibble(uint8_t *bytes, int k, int v);
+int GetNibble(const uint8_t* bytes, int k);
+void SetNibble(uint8_t* bytes, int k, int v);
 
-void TrimRightBlanks(std::string &text);
-void TrimBlanks(std::string &text);
-void RemoveBlanks(std::string &text);
+void TrimRightBlanks(std::string& text);
+void TrimBlanks(std::string& text);
+void RemoveBlanks(std::string& text);
 int HexDigitValue(char c);
-std::string NibblesToHex(const uint8_t *bytes, int n);
+std::string NibblesToHex(const uint8_t* bytes, int n);
 
 // Text fields of the image, width w: decode turns bytes outside 0x10-0x7F into blanks, escapes and trims;
 // encode unescapes, blanks the same bytes and pads or cuts to exactly w bytes.
-std::string DecodeTextField(const CMemoryImage &image, uint32_t address, uint32_t width);
-void EncodeTextField(CMemoryImage &image, uint32_t address, uint32_t width, std::string_view text);
+std::string DecodeTextField(const CMemoryImage& image, uint32_t address, uint32_t width);
+void EncodeTextField(CMemoryImage& image, uint32_t address, uint32_t width, std::string_view text);
 // The same against a node: SetText of the decoded text / GetText of the node.
-void DecodeTextFieldInto(const CMemoryImage &image, uint32_t address, uint32_t width, CNode &node);
-void EncodeTextFieldFrom(CMemoryImage &image, uint32_t address, uint32_t width, const CNode &node);
+void DecodeTextFieldInto(const CMemoryImage& image, uint32_t address, uint32_t width, CNode& node);
+void EncodeTextFieldFrom(CMemoryImage& image, uint32_t address, uint32_t width, const CNode& node);
 
 // The 12-bit image form of a tone value (0-50 CTCSS, 51 user tone, 1000 none, 2000+n / 3000+n DTCS).
 int ToneCodeDecode(int code);
 int ToneCodeEncode(int value);
 
 // Bit fields of an image byte: the value of bits [low, low + count) / storing v into them.
-int GetBits(const CMemoryImage &image, uint32_t address, int low, int count);
-void SetBits(CMemoryImage &image, uint32_t address, int low, int count, int v);
+int GetBits(const CMemoryImage& image, uint32_t address, int low, int count);
+void SetBits(CMemoryImage& image, uint32_t address, int low, int count, int v);

@@ -11,21 +11,20 @@
 CFreqNode::CFreqNode(std::string_view name, int value, int def, int min, int max, int unit)
     : CNode(name), CFreqValue(value, def, min, max, unit) {}
 
-CNode *CFreqNode::SetText(std::string_view text) {
+CNode* CFreqNode::SetText(std::string_view text) {
     CFreqValue::SetText(text);
     return this;
 }
 
-CNode *CFreqNode::SetInt(int v) {
+CNode* CFreqNode::SetInt(int v) {
     CFreqValue::SetValue(v);
     return this;
 }
 
-void CFreqNode::CopyFrom(const CNode &source) {
+void CFreqNode::CopyFrom(const CNode& source) {
     CNode::CopyFrom(source);
-    if (auto *list = dynamic_cast<const CListValue *>(&source))
-        for (const auto &[text, value] : list->Texts())
-            AddText(value, text);
+    if (auto* list = dynamic_cast<const CListValue*>(&source))
+        for (const auto& [text, value] : list->Texts()) AddText(value, text);
 }
 
 int CT7ZRMchFreqNode::ParseText(std::string_view text) const {
@@ -116,7 +115,7 @@ CT7ZR2TonRxCodeChNode::CT7ZR2TonRxCodeChNode(std::string_view name)
     second_ = ownSecond_.get();
 }
 
-CT7ZRUsrTonDecNode *CT7ZR2TonRxCodeChNode::GetWindowNode(std::string_view name) const {
+CT7ZRUsrTonDecNode* CT7ZR2TonRxCodeChNode::GetWindowNode(std::string_view name) const {
     if (name == "1stFreqLo") return firstLo_.get();
     if (name == "1stFreqHi") return firstHi_.get();
     if (name == "2ndFreqLo") return secondLo_.get();

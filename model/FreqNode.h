@@ -8,12 +8,12 @@ class CFreqNode : public CNode, public CFreqValue {
 public:
     CFreqNode(std::string_view name, int value, int def, int min, int max, int unit);
 
-    CNode *SetText(std::string_view text) override;
-    CNode *SetInt(int v) override;
+    CNode* SetText(std::string_view text) override;
+    CNode* SetInt(int v) override;
     std::string GetText() const override { return FormatText(); }
-    void GetText(std::string &out) const override { out = FormatText(); }
+    void GetText(std::string& out) const override { out = FormatText(); }
     int GetInt() const override { return CFreqValue::GetValue(); }
-    void CopyFrom(const CNode &source) override;
+    void CopyFrom(const CNode& source) override;
 
     // SetText that tells whether the parsed value was in range (an out-of-range text is stored clamped).
     bool SetTextChecked(std::string_view text) { return CFreqValue::SetText(text); }
@@ -92,11 +92,11 @@ public:
 class CT7ZRMchNode : public CNode {
 public:
     explicit CT7ZRMchNode(std::string_view name) : CNode(name), fields_(this) {}
-    CNode *GetFields() const { return fields_; }
-    void SetFields(CNode *fields) { fields_ = fields; }
+    CNode* GetFields() const { return fields_; }
+    void SetFields(CNode* fields) { fields_ = fields; }
 
 private:
-    CNode *fields_;
+    CNode* fields_;
 };
 
 // One 2-tone RX code channel: the row's two tone nodes and the four decoder window edges.
@@ -104,23 +104,23 @@ class CT7ZR2TonRxCodeChNode : public CNode {
 public:
     explicit CT7ZR2TonRxCodeChNode(std::string_view name);
 
-    CFreqNode *GetFirst() const { return first_; }
-    CFreqNode *GetSecond() const { return second_; }
-    void SetFirst(CFreqNode *node) { first_ = node; }
-    void SetSecond(CFreqNode *node) { second_ = node; }
+    CFreqNode* GetFirst() const { return first_; }
+    CFreqNode* GetSecond() const { return second_; }
+    void SetFirst(CFreqNode* node) { first_ = node; }
+    void SetSecond(CFreqNode* node) { second_ = node; }
     // The window edges are not children of the row; the dialogs reach them here.
-    CT7ZRUsrTonDecNode *GetFirstLo() const { return firstLo_.get(); }
-    CT7ZRUsrTonDecNode *GetFirstHi() const { return firstHi_.get(); }
-    CT7ZRUsrTonDecNode *GetSecondLo() const { return secondLo_.get(); }
-    CT7ZRUsrTonDecNode *GetSecondHi() const { return secondHi_.get(); }
+    CT7ZRUsrTonDecNode* GetFirstLo() const { return firstLo_.get(); }
+    CT7ZRUsrTonDecNode* GetFirstHi() const { return firstHi_.get(); }
+    CT7ZRUsrTonDecNode* GetSecondLo() const { return secondLo_.get(); }
+    CT7ZRUsrTonDecNode* GetSecondHi() const { return secondHi_.get(); }
     // Looks a window edge up by its name ("1stFreqLo", "1stFreqHi", "2ndFreqLo", "2ndFreqHi"); null
     // otherwise.
-    CT7ZRUsrTonDecNode *GetWindowNode(std::string_view name) const;
+    CT7ZRUsrTonDecNode* GetWindowNode(std::string_view name) const;
 
 private:
-    CFreqNode *first_;
+    CFreqNode* first_;
     std::unique_ptr<CT7ZRUsrTonDecNode> firstLo_, firstHi_;
-    CFreqNode *second_;
+    CFreqNode* second_;
     std::unique_ptr<CT7ZRUsrTonDecNode> secondLo_, secondHi_;
     std::unique_ptr<CFreqNode> ownFirst_, ownSecond_;
 };
@@ -130,17 +130,17 @@ class CT7ZR5TonUsrTonNode : public CNode {
 public:
     explicit CT7ZR5TonUsrTonNode(std::string_view name);
 
-    CFreqNode *GetEnc() const { return enc_; }
-    CFreqNode *GetDecLow() const { return decLow_; }
-    CFreqNode *GetDecHigh() const { return decHigh_; }
-    void SetEnc(CFreqNode *node) { enc_ = node; }
-    void SetDecLow(CFreqNode *node) { decLow_ = node; }
-    void SetDecHigh(CFreqNode *node) { decHigh_ = node; }
+    CFreqNode* GetEnc() const { return enc_; }
+    CFreqNode* GetDecLow() const { return decLow_; }
+    CFreqNode* GetDecHigh() const { return decHigh_; }
+    void SetEnc(CFreqNode* node) { enc_ = node; }
+    void SetDecLow(CFreqNode* node) { decLow_ = node; }
+    void SetDecHigh(CFreqNode* node) { decHigh_ = node; }
 
 private:
-    CFreqNode *enc_;
-    CFreqNode *decLow_;
-    CFreqNode *decHigh_;
+    CFreqNode* enc_;
+    CFreqNode* decLow_;
+    CFreqNode* decHigh_;
     std::unique_ptr<CT7ZRUsrTonEncNode> ownEnc_;
     std::unique_ptr<CT7ZRUsrTonDecNode> ownDecLow_, ownDecHigh_;
 };

@@ -9,7 +9,7 @@ void CMemoryImage::Resize(uint32_t n) {
     data_.assign(n, 0);
 }
 
-void CMemoryImage::CopyFrom(const CMemoryImage &other) {
+void CMemoryImage::CopyFrom(const CMemoryImage& other) {
     data_ = other.data_;
 }
 
@@ -21,13 +21,13 @@ void CMemoryImage::SetByte(uint32_t address, int value) {
     if (IsValidAddress(address)) data_[address] = static_cast<uint8_t>(value & 0xFF);
 }
 
-uint8_t *CMemoryImage::GetBlock(uint32_t address, uint8_t *destination, uint32_t length) const {
+uint8_t* CMemoryImage::GetBlock(uint32_t address, uint8_t* destination, uint32_t length) const {
     if (length != 0 && IsValidBlock(address, length))
         std::memcpy(destination, data_.data() + address, length);
     return destination;
 }
 
-int CMemoryImage::PutBlock(uint32_t address, const uint8_t *source, uint32_t length) {
+int CMemoryImage::PutBlock(uint32_t address, const uint8_t* source, uint32_t length) {
     if (!IsValidBlock(address, length)) return 0;
     // An empty block inside the image is valid and writes nothing.
     if (length != 0) std::memcpy(data_.data() + address, source, length);

@@ -11,7 +11,7 @@ public:
 
     void Resize(uint32_t n);
     uint32_t GetSize() const { return static_cast<uint32_t>(data_.size()); }
-    void CopyFrom(const CMemoryImage &other);
+    void CopyFrom(const CMemoryImage& other);
 
     bool IsValidAddress(uint32_t address) const { return address < data_.size(); }
     // A block is valid when it starts inside and its length fits in what is left, so no length can wrap.
@@ -21,14 +21,14 @@ public:
 
     int GetByte(uint32_t address) const;
     void SetByte(uint32_t address, int value);
-    uint8_t *GetBlock(uint32_t address, uint8_t *destination, uint32_t length) const;
-    int PutBlock(uint32_t address, const uint8_t *source, uint32_t length);
+    uint8_t* GetBlock(uint32_t address, uint8_t* destination, uint32_t length) const;
+    int PutBlock(uint32_t address, const uint8_t* source, uint32_t length);
     int GetWord(uint32_t address, int bigEndian) const;
     void PutWord(uint32_t address, int value, int bigEndian);
     int GetBit(uint32_t address, int bit) const;
     void SetBit(uint32_t address, int bit, int flag);
 
-    const uint8_t *Data() const { return data_.data(); }
+    const uint8_t* Data() const { return data_.data(); }
 
 private:
     std::vector<uint8_t> data_;

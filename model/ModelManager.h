@@ -13,7 +13,7 @@ public:
     CT7ZRModelInfo();
     int DefaultBlockSize() const override { return 38; }
     int ParseBlock() override;
-    const uint8_t *GetInfo() const { return info_; }
+    const uint8_t* GetInfo() const { return info_; }
 
 private:
     uint8_t info_[6] = {};
@@ -30,7 +30,7 @@ public:
     virtual int IsMakerReserved() const { return makerReserved_; }
     virtual void SetMakerReserved(int flag) { makerReserved_ = flag; }
 
-    CBlockValue *GetDescriptor() const { return descriptor_.get(); }
+    CBlockValue* GetDescriptor() const { return descriptor_.get(); }
 
 protected:
     std::unique_ptr<CBlockValue> descriptor_;

@@ -8,7 +8,7 @@ CNodeBase::CNodeBase(std::string_view name, bool hasName) : name_(name), hasName
     ++g_nodeCounter;
 }
 
-void CNodeBase::SetName(const char *name) {
+void CNodeBase::SetName(const char* name) {
     hasName_ = name != nullptr;
     name_ = name ? name : "";
 }
@@ -22,12 +22,12 @@ CNode::CNode(std::string_view name) : CNodeBase(name, true), serial_(g_nodeCount
 
 CNode::CNode(std::nullptr_t) : CNodeBase({}, false), serial_(g_nodeCounter) {}
 
-CNode *CNode::Assign(const CNode &source) {
+CNode* CNode::Assign(const CNode& source) {
     CopyFrom(source);
     return this;
 }
 
-void CNode::CopyFrom(const CNode &source) {
+void CNode::CopyFrom(const CNode& source) {
     serial_ = g_nodeCounter;
     level_ = source.GetLevel() + 1;
     hasName_ = source.hasName_;
@@ -36,25 +36,24 @@ void CNode::CopyFrom(const CNode &source) {
     CNodeBase::SetValue(source.CNodeBase::GetValue());
     // Children are shared, not cloned: the node array alone owns them. The copy of the list keeps a
     // node that copies itself from reading the list it grows.
-    std::vector<CNode *> shared = source.children_;
+    std::vector<CNode*> shared = source.children_;
     children_.insert(children_.end(), shared.begin(), shared.end());
 }
 
-void CNode::SetModifiedTree(int flag, CNode *start) {
-    CNode *node = start ? start : this;
+void CNode::SetModifiedTree(int flag, CNode* start) {
+    CNode* node = start ? start : this;
     node->SetModified(flag);
-    for (CNode *child : node->children_)
-        child->SetModifiedTree(flag, nullptr);
+    for (CNode* child : node->children_) child->SetModifiedTree(flag, nullptr);
 }
 
-bool CNode::IsModifiedTree(const CNode *start) const {
-    const CNode *node = start ? start : this;
+bool CNode::IsModifiedTree(const CNode* start) const {
+    const CNode* node = start ? start : this;
     if (node->IsModified()) return true;
     return std::any_of(node->children_.begin(), node->children_.end(),
-                       [](const CNode *child) { return child->IsModifiedTree(nullptr); });
+                       [](const CNode* child) { return child->IsModifiedTree(nullptr); });
 }
 
-CNode *CNode::AddChild(CNode *node) {
+CNode* CNode::AddChild(CNode* node) {
     children_.push_back(node);
     return node;
 }
@@ -65,12 +64,12 @@ long CNode::FindChildPosition(std::string_view name) const {
     return -1;
 }
 
-CNode *CNode::GetNextChild(size_t &position) const {
+CNode* CNode::GetNextChild(size_t& position) const {
     if (position >= children_.size()) return nullptr;
     return children_[position++];
 }
 
-CNode *CNode::FindChild(std::string_view name) const {
+CNode* CNode::FindChild(std::string_view name) const {
     long position = FindChildPosition(name);
     return position < 0 ? nullptr : children_[static_cast<size_t>(position)];
 }
@@ -78,21 +77,20 @@ CNode *CNode::FindChild(std::string_view name) const {
 CNumNode::CNumNode(std::string_view name, int value, int def, int min, int max)
     : CNode(name), CListValue(value, def, min, max) {}
 
-CNode *CNumNode::SetText(std::string_view text) {
-    if (const int *found = FindText(text)) CListValue::SetValue(*found);
+CNode* CNumNode::SetText(std::string_view text) {
+    if (const int* found = FindText(text)) CListValue::SetValue(*found);
     return this;
 }
 
-CNode *CNumNode::SetInt(int v) {
+CNode* CNumNode::SetInt(int v) {
     CListValue::SetValue(v);
     return this;
 }
 
-void CNumNode::CopyFrom(const CNode &source) {
+void CNumNode::CopyFrom(const CNode& source) {
     CNode::CopyFrom(source);
-    if (auto *list = dynamic_cast<const CListValue *>(&source))
-        for (const auto &[text, value] : list->Texts())
-            AddText(value, text);
+    if (auto* list = dynamic_cast<const CListValue*>(&source))
+        for (const auto& [text, value] : list->Texts()) AddText(value, text);
 }
 
 CStringNode::CStringNode(std::string_view name, std::string_view text) : CNode(name) {
@@ -108,7 +106,7 @@ int CStringNode::SetString(std::string_view text) {
     return result;
 }
 
-void CStringNode::CopyFrom(const CNode &source) {
+void CStringNode::CopyFrom(const CNode& source) {
     CNode::CopyFrom(source);
-    if (auto *text = dynamic_cast<const CStringNode *>(&source)) SetString(text->GetString());
+    if (auto* text = dynamic_cast<const CStringNode*>(&source)) SetString(text->GetString());
 }

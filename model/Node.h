@@ -12,11 +12,11 @@ class CNodeBase {
 public:
     explicit CNodeBase(std::string_view name = {}, bool hasName = true);
     virtual ~CNodeBase() = default;
-    CNodeBase(const CNodeBase &) = delete;
-    CNodeBase &operator=(const CNodeBase &) = delete;
+    CNodeBase(const CNodeBase&) = delete;
+    CNodeBase& operator=(const CNodeBase&) = delete;
 
     virtual std::string GetName() const { return name_; }
-    virtual void SetName(const char *name);
+    virtual void SetName(const char* name);
     virtual int GetTag() const { return tag_; }
     virtual void SetTag(int tag) { tag_ = tag; }
     virtual int GetValue() const { return value_; }
@@ -42,27 +42,27 @@ public:
     explicit CNode(std::string_view name = {});
     CNode(std::nullptr_t);
 
-    virtual CNode *SetText(std::string_view) { return this; }
-    virtual CNode *SetInt(int) { return this; }
-    virtual CNode *Assign(const CNode &source);
-    virtual void CopyFrom(const CNode &source);
+    virtual CNode* SetText(std::string_view) { return this; }
+    virtual CNode* SetInt(int) { return this; }
+    virtual CNode* Assign(const CNode& source);
+    virtual void CopyFrom(const CNode& source);
     virtual std::string GetText() const { return GetName(); }
     virtual int GetInt() const { return GetValue(); }
-    virtual void SetModifiedTree(int flag, CNode *start = nullptr);
-    virtual bool IsModifiedTree(const CNode *start = nullptr) const;
+    virtual void SetModifiedTree(int flag, CNode* start = nullptr);
+    virtual bool IsModifiedTree(const CNode* start = nullptr) const;
 
-    CNode *AddChild(CNode *node);
+    CNode* AddChild(CNode* node);
     // Position of the first child with that name, or -1.
     long FindChildPosition(std::string_view name) const;
-    CNode *GetNextChild(size_t &position) const;
-    CNode *FindChild(std::string_view name) const;
-    CNode *GetChild(std::string_view name) const { return FindChild(name); }
-    const std::vector<CNode *> &Children() const { return children_; }
+    CNode* GetNextChild(size_t& position) const;
+    CNode* FindChild(std::string_view name) const;
+    CNode* GetChild(std::string_view name) const { return FindChild(name); }
+    const std::vector<CNode*>& Children() const { return children_; }
     int GetSerial() const { return serial_; }
 
 protected:
     int serial_;
-    std::vector<CNode *> children_;
+    std::vector<CNode*> children_;
 };
 
 // An integer with range, default and display texts.
@@ -70,12 +70,12 @@ class CNumNode : public CNode, public CListValue {
 public:
     CNumNode(std::string_view name, int value, int def, int min, int max);
 
-    CNode *SetText(std::string_view text) override;
-    CNode *SetInt(int v) override;
+    CNode* SetText(std::string_view text) override;
+    CNode* SetInt(int v) override;
     std::string GetText() const override { return CListValue::GetText(); }
-    void GetText(std::string &out) const override { out = GetText(); }
+    void GetText(std::string& out) const override { out = GetText(); }
     int GetInt() const override { return CListValue::GetValue(); }
-    void CopyFrom(const CNode &source) override;
+    void CopyFrom(const CNode& source) override;
 
     // On a number node these mean the number itself.
     using CListValue::GetValue;
@@ -93,14 +93,14 @@ class CStringNode : public CNode {
 public:
     CStringNode(std::string_view name, std::string_view text = {});
 
-    CNode *SetText(std::string_view text) override {
+    CNode* SetText(std::string_view text) override {
         SetString(text);
         return this;
     }
-    CNode *SetInt(int) override { return this; }
+    CNode* SetInt(int) override { return this; }
     std::string GetText() const override { return GetString(); }
     int GetInt() const override { return GetValue(); }
-    void CopyFrom(const CNode &source) override;
+    void CopyFrom(const CNode& source) override;
 
     virtual int SetString(std::string_view text);
     virtual std::string GetString() const { return text_; }

@@ -10,18 +10,18 @@
 
 int g_busy = 0;
 
-CNode *GetActiveRoot() {
-    IDocument *document = GetActiveDocument();
-    CCloneManager *hub = document ? document->GetHub() : nullptr;
+CNode* GetActiveRoot() {
+    IDocument* document = GetActiveDocument();
+    CCloneManager* hub = document ? document->GetHub() : nullptr;
     return hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
 }
 
-CNode *FindByPath(std::string_view path) {
+CNode* FindByPath(std::string_view path) {
     return FindByPath(GetActiveRoot(), path);
 }
 
-CNode *FindByPath(CNode *root, std::string_view path) {
-    CNode *node = root;
+CNode* FindByPath(CNode* root, std::string_view path) {
+    CNode* node = root;
     if (!node || path.empty()) return node;
     size_t start = 0;
     while (node) {
@@ -35,41 +35,41 @@ CNode *FindByPath(CNode *root, std::string_view path) {
     return node;
 }
 
-CNode &NodeAtPath(CNode &root, std::string_view path) {
-    CNode *node = FindByPath(&root, path);
+CNode& NodeAtPath(CNode& root, std::string_view path) {
+    CNode* node = FindByPath(&root, path);
     if (!node) throw std::logic_error("no node at path \"" + std::string(path) + "\"");
     return *node;
 }
 
 void SetDocumentModified(bool flag) {
-    if (IDocument *document = GetActiveDocument()) document->SetModifiedFlag(flag);
+    if (IDocument* document = GetActiveDocument()) document->SetModifiedFlag(flag);
 }
 
-CNode &ChildOf(const CNode &parent, std::string_view name) {
-    CNode *child = parent.GetChild(name);
+CNode& ChildOf(const CNode& parent, std::string_view name) {
+    CNode* child = parent.GetChild(name);
     if (!child) throw std::logic_error("no node \"" + parent.GetName() + "." + std::string(name) + "\"");
     return *child;
 }
 
 namespace {
-const CNode &Parent(const CNode *parent, std::string_view name) {
+const CNode& Parent(const CNode* parent, std::string_view name) {
     if (!parent) throw std::logic_error("no parent node for \"" + std::string(name) + "\"");
     return *parent;
 }
 
-CFreqValue &FreqChild(const CNode *parent, std::string_view name) {
-    CNode &child = ChildOf(Parent(parent, name), name);
-    auto *freq = dynamic_cast<CFreqValue *>(&child);
+CFreqValue& FreqChild(const CNode* parent, std::string_view name) {
+    CNode& child = ChildOf(Parent(parent, name), name);
+    auto* freq = dynamic_cast<CFreqValue*>(&child);
     if (!freq) throw std::logic_error("node \"" + std::string(name) + "\" is not a frequency node");
     return *freq;
 }
 
-std::string ComboSelection(const IComboBox &combo) {
+std::string ComboSelection(const IComboBox& combo) {
     int selected = combo.GetCurSel();
     return selected < 0 ? std::string() : combo.GetItemText(selected);
 }
 
-bool StartsWithNoCase(const std::string &text, const std::string &prefix) {
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (prefix.size() > text.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) !=
@@ -81,7 +81,7 @@ bool StartsWithNoCase(const std::string &text, const std::string &prefix) {
 // Selects the child's current text when the list holds it (not regarding case). The item itself is
 // chosen, not merely the first one that begins with it: "ON" must not select an earlier "ONE", or OK
 // would write the other value. Among items that differ only in case the exact one wins.
-void SelectCurrent(IComboBox &combo, const std::string &current) {
+void SelectCurrent(IComboBox& combo, const std::string& current) {
     int found = -1;
     for (int i = 0; i < combo.GetCount(); ++i) {
         std::string item = combo.GetItemText(i);
@@ -94,71 +94,70 @@ void SelectCurrent(IComboBox &combo, const std::string &current) {
     if (found >= 0) combo.SetCurSel(found);
 }
 
-CStringNode &StringChild(const CNode *parent, std::string_view name) {
-    CNode &child = ChildOf(Parent(parent, name), name);
-    auto *text = dynamic_cast<CStringNode *>(&child);
+CStringNode& StringChild(const CNode* parent, std::string_view name) {
+    CNode& child = ChildOf(Parent(parent, name), name);
+    auto* text = dynamic_cast<CStringNode*>(&child);
     if (!text) throw std::logic_error("node \"" + std::string(name) + "\" is not a text node");
     return *text;
 }
 } // namespace
 
-void SetChildInt(CNode *parent, std::string_view name, int value) {
+void SetChildInt(CNode* parent, std::string_view name, int value) {
     ChildOf(Parent(parent, name), name).SetInt(value);
 }
 
-int GetChildInt(const CNode *parent, std::string_view name) {
+int GetChildInt(const CNode* parent, std::string_view name) {
     return ChildOf(Parent(parent, name), name).GetInt();
 }
 
-void SetChildText(CNode *parent, std::string_view name, std::string_view text) {
+void SetChildText(CNode* parent, std::string_view name, std::string_view text) {
     ChildOf(Parent(parent, name), name).SetText(text);
 }
 
-void GetChildText(const CNode *parent, std::string_view name, std::string &out) {
+void GetChildText(const CNode* parent, std::string_view name, std::string& out) {
     out = ChildOf(Parent(parent, name), name).GetText();
 }
 
-std::string GetChildText(const CNode *parent, std::string_view name) {
+std::string GetChildText(const CNode* parent, std::string_view name) {
     return ChildOf(Parent(parent, name), name).GetText();
 }
 
-void SetChildTextFromCombo(CNode *parent, std::string_view name, const IComboBox &combo) {
+void SetChildTextFromCombo(CNode* parent, std::string_view name, const IComboBox& combo) {
     SetChildText(parent, name, ComboSelection(combo));
 }
 
-void SetChildString(CNode *parent, std::string_view name, std::string_view text) {
+void SetChildString(CNode* parent, std::string_view name, std::string_view text) {
     StringChild(parent, name).SetString(text);
 }
 
-void GetChildString(const CNode *parent, std::string_view name, std::string &out) {
+void GetChildString(const CNode* parent, std::string_view name, std::string& out) {
     out = StringChild(parent, name).GetString();
 }
 
-void SetChildStringFromCombo(CNode *parent, std::string_view name, const IComboBox &combo) {
+void SetChildStringFromCombo(CNode* parent, std::string_view name, const IComboBox& combo) {
     SetChildString(parent, name, ComboSelection(combo));
 }
 
-bool SetChildFreqText(CNode *parent, std::string_view name, std::string_view text) {
+bool SetChildFreqText(CNode* parent, std::string_view name, std::string_view text) {
     return FreqChild(parent, name).SetText(text);
 }
 
-void GetChildFreqText(const CNode *parent, std::string_view name, std::string &out) {
+void GetChildFreqText(const CNode* parent, std::string_view name, std::string& out) {
     out = FreqChild(parent, name).FormatText();
 }
 
-void FillComboFromTextMap(const CNode *parent, std::string_view name, IComboBox &combo) {
-    CNode &child = ChildOf(Parent(parent, name), name);
+void FillComboFromTextMap(const CNode* parent, std::string_view name, IComboBox& combo) {
+    CNode& child = ChildOf(Parent(parent, name), name);
     combo.ResetContent();
-    if (auto *list = dynamic_cast<const CListValue *>(&child)) {
+    if (auto* list = dynamic_cast<const CListValue*>(&child)) {
         size_t position = 0;
-        while (position < list->Texts().size())
-            combo.AddString(list->GetNextText(position));
+        while (position < list->Texts().size()) combo.AddString(list->GetNextText(position));
     }
     SelectCurrent(combo, child.GetText());
 }
 
-void FillComboFromRange(CNode *parent, std::string_view name, IComboBox &combo, int lo, int hi, int reset) {
-    CNode &child = ChildOf(Parent(parent, name), name);
+void FillComboFromRange(CNode* parent, std::string_view name, IComboBox& combo, int lo, int hi, int reset) {
+    CNode& child = ChildOf(Parent(parent, name), name);
     int remembered = child.GetInt();
     if (reset) combo.ResetContent();
     for (long long i = lo; i <= hi; ++i) {
@@ -170,11 +169,11 @@ void FillComboFromRange(CNode *parent, std::string_view name, IComboBox &combo, 
     SelectCurrent(combo, child.GetText());
 }
 
-void FillComboOnOff(CNode *parent, std::string_view name, IComboBox &combo) {
+void FillComboOnOff(CNode* parent, std::string_view name, IComboBox& combo) {
     FillComboFromRange(parent, name, combo, 0, 1, 1);
 }
 
-int KeepOnlyChars(std::string &text, std::string_view allowed) {
+int KeepOnlyChars(std::string& text, std::string_view allowed) {
     size_t before = text.size();
     text.erase(std::remove_if(text.begin(), text.end(),
                               [&](char c) { return allowed.find(c) == std::string_view::npos; }),
@@ -182,18 +181,18 @@ int KeepOnlyChars(std::string &text, std::string_view allowed) {
     return text.size() != before ? 1 : 0;
 }
 
-int KeepPrintable(std::string &text) {
+int KeepPrintable(std::string& text) {
     size_t before = text.size();
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c < 0x20 || c > 0x7E; }),
                text.end());
     return text.size() != before ? 1 : 0;
 }
 
-int KeepDecimalChars(std::string &text) {
+int KeepDecimalChars(std::string& text) {
     return KeepOnlyChars(text, "0123456789.");
 }
 
-int LimitNameLength(std::string &text, int max) {
+int LimitNameLength(std::string& text, int max) {
     if (KeepPrintable(text)) return 1;
     static constexpr std::string_view escapes = "%ABCDEFGHIJKLMNOP";
     size_t i = 0;
@@ -213,14 +212,14 @@ int LimitNameLength(std::string &text, int max) {
     return 0;
 }
 
-void FormatDecimals(std::string &text, int n) {
+void FormatDecimals(std::string& text, int n) {
     KeepDecimalChars(text);
     if (text.find('.') == std::string::npos) text += ".000000000000000000000";
     size_t dot = text.find('.');
     text.resize(n <= 0 ? dot : std::min(text.size(), dot + 1 + static_cast<size_t>(n)));
 }
 
-void ReplaceChars(std::string &text, std::string_view replacement, std::string_view set) {
+void ReplaceChars(std::string& text, std::string_view replacement, std::string_view set) {
     std::string result;
     for (char c : text) {
         if (set.find(c) != std::string_view::npos)

@@ -10,42 +10,42 @@ class CFreqValue;
 // Dotted paths from the root of the radio data tree ("Mch.CH5.FreqRx"); the empty path is the root.
 // FindByPath returns null for a path that does not exist; NodeAtPath treats that as the programming
 // error it is and throws a std::logic_error naming the path.
-CNode *FindByPath(std::string_view path); // in the active document
-CNode *FindByPath(CNode *root, std::string_view path);
-CNode &NodeAtPath(CNode &root, std::string_view path);
-CNode *GetActiveRoot();
+CNode* FindByPath(std::string_view path); // in the active document
+CNode* FindByPath(CNode* root, std::string_view path);
+CNode& NodeAtPath(CNode& root, std::string_view path);
+CNode* GetActiveRoot();
 
 // Marks the active document modified (or not).
 void SetDocumentModified(bool flag);
 
 // A named child of parent; a missing child throws a std::logic_error naming it.
-CNode &ChildOf(const CNode &parent, std::string_view name);
+CNode& ChildOf(const CNode& parent, std::string_view name);
 
-void SetChildInt(CNode *parent, std::string_view name, int value);
-int GetChildInt(const CNode *parent, std::string_view name);
-void SetChildText(CNode *parent, std::string_view name, std::string_view text);
-void GetChildText(const CNode *parent, std::string_view name, std::string &out);
-std::string GetChildText(const CNode *parent, std::string_view name);
-void SetChildTextFromCombo(CNode *parent, std::string_view name, const IComboBox &combo);
-void SetChildString(CNode *parent, std::string_view name, std::string_view text);
-void GetChildString(const CNode *parent, std::string_view name, std::string &out);
-void SetChildStringFromCombo(CNode *parent, std::string_view name, const IComboBox &combo);
-bool SetChildFreqText(CNode *parent, std::string_view name, std::string_view text);
-void GetChildFreqText(const CNode *parent, std::string_view name, std::string &out);
+void SetChildInt(CNode* parent, std::string_view name, int value);
+int GetChildInt(const CNode* parent, std::string_view name);
+void SetChildText(CNode* parent, std::string_view name, std::string_view text);
+void GetChildText(const CNode* parent, std::string_view name, std::string& out);
+std::string GetChildText(const CNode* parent, std::string_view name);
+void SetChildTextFromCombo(CNode* parent, std::string_view name, const IComboBox& combo);
+void SetChildString(CNode* parent, std::string_view name, std::string_view text);
+void GetChildString(const CNode* parent, std::string_view name, std::string& out);
+void SetChildStringFromCombo(CNode* parent, std::string_view name, const IComboBox& combo);
+bool SetChildFreqText(CNode* parent, std::string_view name, std::string_view text);
+void GetChildFreqText(const CNode* parent, std::string_view name, std::string& out);
 
 // Combo box fillers.
-void FillComboFromTextMap(const CNode *parent, std::string_view name, IComboBox &combo);
-void FillComboFromRange(CNode *parent, std::string_view name, IComboBox &combo, int lo, int hi, int reset);
-void FillComboOnOff(CNode *parent, std::string_view name, IComboBox &combo);
+void FillComboFromTextMap(const CNode* parent, std::string_view name, IComboBox& combo);
+void FillComboFromRange(CNode* parent, std::string_view name, IComboBox& combo, int lo, int hi, int reset);
+void FillComboOnOff(CNode* parent, std::string_view name, IComboBox& combo);
 
 // Text filters: each edits the text in place.
-int KeepOnlyChars(std::string &text, std::string_view allowed);
-int KeepPrintable(std::string &text);
-int KeepDecimalChars(std::string &text);
+int KeepOnlyChars(std::string& text, std::string_view allowed);
+int KeepPrintable(std::string& text);
+int KeepDecimalChars(std::string& text);
 // Keeps printable characters, then cuts after max symbols; "%" and one of "%ABCDEFGHIJKLMNOP" is one symbol.
-int LimitNameLength(std::string &text, int max);
-void FormatDecimals(std::string &text, int n);
-void ReplaceChars(std::string &text, std::string_view replacement, std::string_view set);
+int LimitNameLength(std::string& text, int max);
+void FormatDecimals(std::string& text, int n);
+void ReplaceChars(std::string& text, std::string_view replacement, std::string_view set);
 // A decimal number x scale, the first extra decimal rounded, the rest cut.
 int ParseScaled(std::string_view text, int scale);
 
@@ -62,8 +62,8 @@ public:
     ~CBusyGuard() {
         if (acquired_) SetBusy(0);
     }
-    CBusyGuard(const CBusyGuard &) = delete;
-    CBusyGuard &operator=(const CBusyGuard &) = delete;
+    CBusyGuard(const CBusyGuard&) = delete;
+    CBusyGuard& operator=(const CBusyGuard&) = delete;
     bool Acquired() const { return acquired_; }
 
 private:

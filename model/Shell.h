@@ -25,7 +25,7 @@ class IPrompt {
 public:
     virtual ~IPrompt() = default;
     // Shows text with the given style and returns the answer (IDOK, IDCANCEL, IDYES, IDNO).
-    virtual int MessageBox(const std::string &text, unsigned style) = 0;
+    virtual int MessageBox(const std::string& text, unsigned style) = 0;
 };
 
 // A document as the model sees it: its modified flag, its hub and the application's File New.
@@ -35,7 +35,7 @@ public:
     virtual void SetModifiedFlag(bool modified) = 0;
     virtual bool IsModifiedFlag() const = 0;
     virtual void RunFileNew() = 0;
-    virtual CCloneManager *GetHub() = 0;
+    virtual CCloneManager* GetHub() = 0;
 };
 
 // A combo box the helpers fill: only what they use.
@@ -43,7 +43,7 @@ class IComboBox {
 public:
     virtual ~IComboBox() = default;
     virtual void ResetContent() = 0;
-    virtual void AddString(const std::string &text) = 0;
+    virtual void AddString(const std::string& text) = 0;
     virtual int GetCount() const = 0;
     virtual std::string GetItemText(int index) const = 0;
     virtual int GetCurSel() const = 0; // -1 when nothing is selected
@@ -52,9 +52,9 @@ public:
 
 // The program-wide prompt (message boxes) and active document. Either may be unset: without a
 // prompt every question is answered as refused, without a document no path resolves.
-void SetPrompt(IPrompt *prompt);
-IPrompt *GetPrompt();
-int ShowMessageBox(const std::string &text, unsigned style);
+void SetPrompt(IPrompt* prompt);
+IPrompt* GetPrompt();
+int ShowMessageBox(const std::string& text, unsigned style);
 
-void SetActiveDocument(IDocument *document);
-IDocument *GetActiveDocument();
+void SetActiveDocument(IDocument* document);
+IDocument* GetActiveDocument();

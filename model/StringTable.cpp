@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 namespace {
-const std::map<int, std::string> &Table() {
+const std::map<int, std::string>& Table() {
     static const std::map<int, std::string> table = {
         {IDS_CAUTION_MAKER_RESERVE, "\n        CAUTION ! 'Maker reserve' is activated now.        \n\n\n     "
                                     "   Use the original cloning data "
@@ -17,7 +17,7 @@ const std::map<int, std::string> &Table() {
 }
 } // namespace
 
-const std::string &LoadString(int id) {
+const std::string& LoadString(int id) {
     auto it = Table().find(id);
     if (it == Table().end()) throw std::logic_error("no string " + std::to_string(id));
     return it->second;

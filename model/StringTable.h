@@ -8,7 +8,7 @@ enum StringId : int {
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).
-const std::string &LoadString(int id);
+const std::string& LoadString(int id);
 
 // Fixed texts of the code.
-inline constexpr const char *kChangeModelText = "Change model \n\nAll data will be lost.\n\n      OK? \n";
+inline constexpr const char* kChangeModelText = "Change model \n\nAll data will be lost.\n\n      OK? \n";

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-void CTreeBuilder::Adopt(CNode *parent, std::unique_ptr<CNode> node) {
-    CNode *raw = node.get();
+void CTreeBuilder::Adopt(CNode* parent, std::unique_ptr<CNode> node) {
+    CNode* raw = node.get();
     manager_.nodes_.push_back(std::move(node));
     if (parent)
         parent->AddChild(raw);
@@ -16,55 +16,51 @@ void CTreeBuilder::Adopt(CNode *parent, std::unique_ptr<CNode> node) {
         manager_.AddToRoot(raw);
 }
 
-CNumNode *CTreeBuilder::Num(CNode *parent, const std::string &name, int value, int def, int min, int max,
+CNumNode* CTreeBuilder::Num(CNode* parent, const std::string& name, int value, int def, int min, int max,
                             TextList texts) {
-    CNumNode *node = Add<CNumNode>(parent, name, value, def, min, max);
+    CNumNode* node = Add<CNumNode>(parent, name, value, def, min, max);
     AddTexts(*node, texts);
     return node;
 }
 
-CBitNode *CTreeBuilder::Bit(CNode *parent, const std::string &name, TextList texts) {
-    CBitNode *node = Add<CBitNode>(parent, name);
+CBitNode* CTreeBuilder::Bit(CNode* parent, const std::string& name, TextList texts) {
+    CBitNode* node = Add<CBitNode>(parent, name);
     AddTexts(*node, texts);
     return node;
 }
 
-CStringNode *CTreeBuilder::Str(CNode *parent, const std::string &name, const std::string &text) {
+CStringNode* CTreeBuilder::Str(CNode* parent, const std::string& name, const std::string& text) {
     return Add<CStringNode>(parent, name, text);
 }
 
-void CTreeBuilder::AddTexts(CListValue &node, TextList texts) {
-    for (const auto &[text, value] : texts)
-        node.AddText(value, text);
+void CTreeBuilder::AddTexts(CListValue& node, TextList texts) {
+    for (const auto& [text, value] : texts) node.AddText(value, text);
     // A value with two texts would show whichever comes first and could not be chosen by the other.
     std::vector<int> values;
-    for (const auto &entry : node.Texts())
-        values.push_back(entry.second);
+    for (const auto& entry : node.Texts()) values.push_back(entry.second);
     std::sort(values.begin(), values.end());
     auto twice = std::adjacent_find(values.begin(), values.end());
     if (twice != values.end()) {
-        auto *named = dynamic_cast<CNode *>(&node);
+        auto* named = dynamic_cast<CNode*>(&node);
         throw std::logic_error("node \"" + (named ? named->GetName() : std::string()) +
                                "\" maps two texts to " + std::to_string(*twice));
     }
 }
 
-void CTreeBuilder::AddToneTable(CListValue &node) {
-    static const char *const tones[] = {
+void CTreeBuilder::AddToneTable(CListValue& node) {
+    static const char* const tones[] = {
         "67.0",  "69.3",  "71.0",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
         "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
         "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9", "171.3", "173.8",
         "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
         "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
     int value = 0;
-    for (const char *tone : tones)
-        node.AddText(value++, tone);
+    for (const char* tone : tones) node.AddText(value++, tone);
     node.AddText(51, "USER");
     node.AddText(1000, "OFF");
 }
 
-void CTreeBuilder::AddOffNumbers(CListValue &node, int n) {
+void CTreeBuilder::AddOffNumbers(CListValue& node, int n) {
     node.AddText(0, "OFF");
-    for (int i = 1; i <= n; ++i)
-        node.AddText(i, std::to_string(i));
+    for (int i = 1; i <= n; ++i) node.AddText(i, std::to_string(i));
 }

@@ -11,34 +11,34 @@
 class CT7ZRRadioDataManager;
 
 // Text table entries in the order they are added: {"OFF", 0}, {"ON", 1}.
-using TextList = std::initializer_list<std::pair<const char *, int>>;
+using TextList = std::initializer_list<std::pair<const char*, int>>;
 
 // Builds tree nodes in the one order every node is made: construct, append to the node array, append
 // to the parent (the root when parent is null), then add the display texts.
 class CTreeBuilder {
 public:
-    explicit CTreeBuilder(CT7ZRRadioDataManager &manager) : manager_(manager) {}
+    explicit CTreeBuilder(CT7ZRRadioDataManager& manager) : manager_(manager) {}
 
-    template <class T, class... Args> T *Add(CNode *parent, Args &&...args) {
+    template <class T, class... Args> T* Add(CNode* parent, Args&&... args) {
         auto node = std::make_unique<T>(std::forward<Args>(args)...);
-        T *raw = node.get();
+        T* raw = node.get();
         Adopt(parent, std::move(node));
         return raw;
     }
 
-    CNode *Group(CNode *parent, const std::string &name) { return Add<CNode>(parent, name); }
-    CNumNode *Num(CNode *parent, const std::string &name, int value, int def, int min, int max,
+    CNode* Group(CNode* parent, const std::string& name) { return Add<CNode>(parent, name); }
+    CNumNode* Num(CNode* parent, const std::string& name, int value, int def, int min, int max,
                   TextList texts = {});
-    CBitNode *Bit(CNode *parent, const std::string &name, TextList texts = {});
-    CStringNode *Str(CNode *parent, const std::string &name, const std::string &text = {});
+    CBitNode* Bit(CNode* parent, const std::string& name, TextList texts = {});
+    CStringNode* Str(CNode* parent, const std::string& name, const std::string& text = {});
 
-    static void AddTexts(CListValue &node, TextList texts);
+    static void AddTexts(CListValue& node, TextList texts);
     // The shared tone table: the 51 CTCSS tones, "USER" = 51 and "OFF" = 1000.
-    static void AddToneTable(CListValue &node);
+    static void AddToneTable(CListValue& node);
     // "OFF" = 0, then "1".."n" = 1..n.
-    static void AddOffNumbers(CListValue &node, int n);
+    static void AddOffNumbers(CListValue& node, int n);
 
 private:
-    void Adopt(CNode *parent, std::unique_ptr<CNode> node);
-    CT7ZRRadioDataManager &manager_;
+    void Adopt(CNode* parent, std::unique_ptr<CNode> node);
+    CT7ZRRadioDataManager& manager_;
 };

@@ -26,7 +26,7 @@ void CRangeValue::SetValue(int v) {
 }
 
 void CListValue::AddText(int value, std::string_view text) {
-    for (auto &entry : table_) {
+    for (auto& entry : table_) {
         if (entry.first == text) {
             entry.second = value;
             return;
@@ -36,7 +36,7 @@ void CListValue::AddText(int value, std::string_view text) {
 }
 
 std::string CListValue::TextOf(int v) const {
-    for (const auto &entry : table_)
+    for (const auto& entry : table_)
         if (entry.second == v) return entry.first;
     return {};
 }
@@ -45,13 +45,13 @@ std::string CListValue::GetText() const {
     return TextOf(value_);
 }
 
-std::string CListValue::GetNextText(size_t &position) const {
+std::string CListValue::GetNextText(size_t& position) const {
     if (position >= table_.size()) return {};
     return table_[position++].first;
 }
 
-const int *CListValue::FindText(std::string_view text) const {
-    for (const auto &entry : table_)
+const int* CListValue::FindText(std::string_view text) const {
+    for (const auto& entry : table_)
         if (entry.first == text) return &entry.second;
     return nullptr;
 }
@@ -98,7 +98,7 @@ CBlockValue::CBlockValue(int value, int def, int min, int max, int code, int sub
     : CListValue(value, def, min, max), code_(code), subCode_(subCode),
       block_(static_cast<size_t>(std::max(blockSize, 0)), 0), offset_(offset), length_(length) {}
 
-int CBlockValue::SetBlock(const uint8_t *source, int n) {
+int CBlockValue::SetBlock(const uint8_t* source, int n) {
     if (n < 0) n = DefaultBlockSize();
     if (n >= 0 && n <= GetBlockSize()) block_.assign(source, source + n);
     return n;
@@ -113,7 +113,7 @@ int CBlockValue::WindowLength() const {
     return std::clamp(length_, 0, room);
 }
 
-void CBlockValue::PutData(const uint8_t *source, int n) {
+void CBlockValue::PutData(const uint8_t* source, int n) {
     if (n < 0) n = DefaultLength();
     if (n > 0 && n <= WindowLength())
         std::memcpy(block_.data() + WindowStart(), source, static_cast<size_t>(n));

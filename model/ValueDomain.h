@@ -40,13 +40,13 @@ public:
     // A later entry with the same text replaces the value of the earlier one, keeping its place.
     void AddText(int value, std::string_view text);
     virtual std::string GetText() const;
-    virtual void GetText(std::string &out) const { out = GetText(); }
+    virtual void GetText(std::string& out) const { out = GetText(); }
     // Iterates the texts: position starts at 0 and is advanced; returns "" past the end.
-    std::string GetNextText(size_t &position) const;
+    std::string GetNextText(size_t& position) const;
     // The value mapped to text, or nullptr when the table has no such text (exact, case-sensitive).
-    const int *FindText(std::string_view text) const;
+    const int* FindText(std::string_view text) const;
     std::string TextOf(int v) const;
-    const TextTable &Texts() const { return table_; }
+    const TextTable& Texts() const { return table_; }
 
 private:
     TextTable table_;
@@ -84,19 +84,19 @@ public:
     virtual void SetCode(int code) { code_ = code; }
     virtual int GetSubCode() const { return subCode_; }
     virtual void SetSubCode(int subCode) { subCode_ = subCode; }
-    virtual const uint8_t *GetBlockBytes() const { return block_.data(); }
-    virtual uint8_t *GetBlockBytes() { return block_.data(); }
+    virtual const uint8_t* GetBlockBytes() const { return block_.data(); }
+    virtual uint8_t* GetBlockBytes() { return block_.data(); }
     // n < 0 means DefaultBlockSize; a size larger than the current block changes nothing. Returns n.
-    virtual int SetBlock(const uint8_t *source, int n);
+    virtual int SetBlock(const uint8_t* source, int n);
     virtual int GetBlockSize() const { return static_cast<int>(block_.size()); }
     virtual int DefaultBlockSize() const { return 1; }
     virtual int ParseBlock() { return 0; }
     // The data window: GetLength bytes from GetData. The window never reaches past the block, also
     // after SetBlock made the block smaller than offset + length.
-    virtual uint8_t *GetData() { return block_.data() + WindowStart(); }
-    virtual const uint8_t *GetData() const { return block_.data() + WindowStart(); }
+    virtual uint8_t* GetData() { return block_.data() + WindowStart(); }
+    virtual const uint8_t* GetData() const { return block_.data() + WindowStart(); }
     // n < 0 means DefaultLength; copies only when n fits the data window.
-    virtual void PutData(const uint8_t *source, int n);
+    virtual void PutData(const uint8_t* source, int n);
     virtual int GetLength() const { return WindowLength(); }
     virtual int DefaultLength() const { return 1; }
 

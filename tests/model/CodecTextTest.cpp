@@ -19,7 +19,7 @@ TEST(DisplayText, EscapesSpecialCodesAndThePercentSign) {
         {"50%", "50%%"},    {std::string("A\x10%", 3), "A%A%%"},
         {"\x7F~", "\x7F~"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(EscapeDisplayText(c.bytes), c.text) << c.text;
         EXPECT_EQ(UnescapeDisplayText(c.text), c.bytes) << c.text;
     }
@@ -59,8 +59,7 @@ TEST_F(TextFieldTest, EncodeUnescapesBlanksAndPadsToTheWidth) {
     image.SetByte(0x200C, 0x99); // the next field must stay
     EncodeTextField(image, 0x2000, 12, "A%A%%");
     const uint8_t expected[12] = {0x41, 0x10, 0x25, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20};
-    for (uint32_t i = 0; i < 12; ++i)
-        EXPECT_EQ(image.GetByte(0x2000 + i), expected[i]) << i;
+    for (uint32_t i = 0; i < 12; ++i) EXPECT_EQ(image.GetByte(0x2000 + i), expected[i]) << i;
     EXPECT_EQ(image.GetByte(0x200C), 0x99);
 
     EncodeTextField(image, 0x2000, 4, "ABCDEFG"); // cut to the width, no terminator
@@ -84,8 +83,7 @@ TEST_F(TextFieldTest, RoundTripThroughATextNode) {
     EXPECT_EQ(node.GetText(), "CH 1%K%%");
     CMemoryImage copy(0x3000);
     EncodeTextFieldFrom(copy, 0x2000, 12, node);
-    for (uint32_t i = 0; i < 12; ++i)
-        EXPECT_EQ(copy.GetByte(0x2000 + i), field[i]) << i;
+    for (uint32_t i = 0; i < 12; ++i) EXPECT_EQ(copy.GetByte(0x2000 + i), field[i]) << i;
 }
 
 TEST(BcdFrequency, DecodeAndEncode) {
@@ -105,9 +103,9 @@ TEST(BcdFrequency, DecodeAndEncode) {
         {146520999, {0x14, 0x65, 0x20}}, // the Hz below 1000 are cut
         {0, {0x00, 0x00, 0x00}},          {799995000, {0x79, 0x99, 0x95}},
         {2147483647, {0x14, 0x74, 0x83}}, // only the lowest six digits
-        {-146520000, {0x00, 0x00, 0x00}}, // no digits to store
+        {-10700000, {0x01, 0x07, 0x00}},  // the magnitude; signed fields keep the sign apart
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         std::array<uint8_t, 3> out{0xAA, 0xAA, 0xAA};
         EncodeBcdFrequency(out.data(), c.value);
         EXPECT_EQ(out, c.bytes) << c.value;
@@ -132,17 +130,17 @@ TEST(Nibbles, GetAndSetKeepTheOtherHalf) {
 
 TEST(Blanks, TrimAndRemove) {
     const struct {
-        const char *in;
-        const char *right;
-        const char *both;
-        const char *none;
+        const char* in;
+        const char* right;
+        const char* both;
+        const char* none;
     } cases[] = {
         {"  a b \t\r\n", "  a b", "a b", "ab"},
         {"\t x", "\t x", "x", "x"},
         {"", "", "", ""},
         {" \t ", "", "", ""},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         std::string right = c.in, both = c.in, none = c.in;
         TrimRightBlanks(right);
         TrimBlanks(both);
@@ -156,10 +154,8 @@ TEST(Blanks, TrimAndRemove) {
 TEST(HexDigitValue, DigitsAndEverythingElse) {
     const std::string digits = "0123456789ABCDEFabcdef";
     const int values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 10, 11, 12, 13, 14, 15};
-    for (size_t i = 0; i < digits.size(); ++i)
-        EXPECT_EQ(HexDigitValue(digits[i]), values[i]) << digits[i];
-    for (char c : std::string("Gg /:@`\x80"))
-        EXPECT_EQ(HexDigitValue(c), 0) << c;
+    for (size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(HexDigitValue(digits[i]), values[i]) << digits[i];
+    for (char c : std::string("Gg /:@`\x80")) EXPECT_EQ(HexDigitValue(c), 0) << c;
 }
 
 TEST(ToneCode, DecodeAndEncode) {
@@ -168,15 +164,14 @@ TEST(ToneCode, DecodeAndEncode) {
         int code;
     } roundTrips[] = {{0, 0x000},    {50, 0x032},   {51, 0x033},   {1000, 0x800},
                       {2023, 0x413}, {2777, 0x5FF}, {3023, 0x613}, {3000, 0x600}};
-    for (const auto &c : roundTrips) {
+    for (const auto& c : roundTrips) {
         EXPECT_EQ(ToneCodeEncode(c.value), c.code) << c.value;
         EXPECT_EQ(ToneCodeDecode(c.code), c.value) << c.code;
     }
     EXPECT_EQ(ToneCodeDecode(0x0FF), 51) << "above 51 becomes 51";
     EXPECT_EQ(ToneCodeDecode(0xC00), 1000);
     EXPECT_EQ(ToneCodeDecode(0x9AB), 1000);
-    for (int value : {52, 999, 1999, 4000, -1})
-        EXPECT_EQ(ToneCodeEncode(value), 0x800) << value;
+    for (int value : {52, 999, 1999, 4000, -1}) EXPECT_EQ(ToneCodeEncode(value), 0x800) << value;
     EXPECT_EQ(ToneCodeEncode(2089), 0x400 | (0 << 6) | (0 << 3) | 1) << "digits masked to octal";
 }
 
