@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 // Managers that write what happens to them into one log.
 class LoggedEeprom : public CT7ZREepromDataManager {
 public:
-    explicit LoggedEeprom(Log &log) : log_(log) {}
+    explicit LoggedEeprom(Log& log) : log_(log) {}
     ~LoggedEeprom() override { log_.push_back("delete eeprom"); }
     int Initialize() override {
         log_.push_back("init eeprom");
@@ -26,12 +26,12 @@ public:
     }
 
 private:
-    Log &log_;
+    Log& log_;
 };
 
 class LoggedDefaults : public CDefaultDataManager {
 public:
-    explicit LoggedDefaults(Log &log) : log_(log) {}
+    explicit LoggedDefaults(Log& log) : log_(log) {}
     ~LoggedDefaults() override { log_.push_back("delete defaults"); }
     int Initialize() override {
         log_.push_back("init defaults");
@@ -45,12 +45,12 @@ public:
     }
 
 private:
-    Log &log_;
+    Log& log_;
 };
 
 class LoggedAdjust : public CAdjustDataManager {
 public:
-    explicit LoggedAdjust(Log &log) : log_(log) {}
+    explicit LoggedAdjust(Log& log) : log_(log) {}
     ~LoggedAdjust() override { log_.push_back("delete adjust"); }
     int Initialize() override {
         log_.push_back("init adjust");
@@ -58,41 +58,41 @@ public:
     }
 
 private:
-    Log &log_;
+    Log& log_;
 };
 
 class LoggedRadioData : public CRadioDataManager {
 public:
-    explicit LoggedRadioData(Log &log) : log_(log) {}
+    explicit LoggedRadioData(Log& log) : log_(log) {}
     ~LoggedRadioData() override { log_.push_back("delete radioData"); }
     int BuildTree() override {
         log_.push_back("init radioData");
         return 1;
     }
-    int Decode(CNode *root, CMemoryImage &image) override {
+    int Decode(CNode* root, CMemoryImage& image) override {
         log_.push_back("Decode");
         decodedRoot = root;
         decodedImage = &image;
         return 5;
     }
-    int Encode(CNode *root, CMemoryImage &image) override {
+    int Encode(CNode* root, CMemoryImage& image) override {
         log_.push_back("Encode");
         encodedRoot = root;
         encodedImage = &image;
         return 6;
     }
-    CNode *decodedRoot = nullptr;
-    CNode *encodedRoot = nullptr;
-    CMemoryImage *decodedImage = nullptr;
-    CMemoryImage *encodedImage = nullptr;
+    CNode* decodedRoot = nullptr;
+    CNode* encodedRoot = nullptr;
+    CMemoryImage* decodedImage = nullptr;
+    CMemoryImage* encodedImage = nullptr;
 
 private:
-    Log &log_;
+    Log& log_;
 };
 
 class LoggedModel : public CT7ZRModelManager {
 public:
-    explicit LoggedModel(Log &log) : log_(log) {}
+    explicit LoggedModel(Log& log) : log_(log) {}
     ~LoggedModel() override { log_.push_back("delete model"); }
     int CreateDescriptor() override {
         log_.push_back("init model");
@@ -100,12 +100,12 @@ public:
     }
 
 private:
-    Log &log_;
+    Log& log_;
 };
 
 class LoggedObject : public CCloneManagerObject {
 public:
-    LoggedObject(Log &log, std::string name, int result)
+    LoggedObject(Log& log, std::string name, int result)
         : log_(log), name_(std::move(name)), result_(result) {}
     ~LoggedObject() override { log_.push_back("delete " + name_); }
     int Initialize() override {
@@ -114,14 +114,14 @@ public:
     }
 
 private:
-    Log &log_;
+    Log& log_;
     std::string name_;
     int result_;
 };
 
 class FakeDocument : public IDocument {
 public:
-    explicit FakeDocument(Log &log) : log_(log) {}
+    explicit FakeDocument(Log& log) : log_(log) {}
     ~FakeDocument() override { ++deleted; }
     void SetModifiedFlag(bool flag) override {
         modified = flag;
@@ -129,20 +129,20 @@ public:
     }
     bool IsModifiedFlag() const override { return modified; }
     void RunFileNew() override { log_.push_back("File New"); }
-    CCloneManager *GetHub() override { return hub; }
+    CCloneManager* GetHub() override { return hub; }
 
     static inline int deleted = 0;
-    CCloneManager *hub = nullptr;
+    CCloneManager* hub = nullptr;
     bool modified = true;
 
 private:
-    Log &log_;
+    Log& log_;
 };
 
 // Answers message boxes from a script and records what was asked.
 class ScriptedPrompt : public IPrompt {
 public:
-    int MessageBox(const std::string &text, unsigned style) override {
+    int MessageBox(const std::string& text, unsigned style) override {
         texts.push_back(text);
         styles.push_back(style);
         if (answers.empty()) {
@@ -189,7 +189,7 @@ protected:
     ScriptedPrompt prompt;
     FakeDocument document{log};
     std::unique_ptr<CT7ZRCloneManager> hub;
-    LoggedRadioData *radioData = nullptr;
+    LoggedRadioData* radioData = nullptr;
 };
 
 TEST_F(HubTest, AttachManagersInitialisesEveryManagerInOrder) {
@@ -197,15 +197,15 @@ TEST_F(HubTest, AttachManagersInitialisesEveryManagerInOrder) {
     EXPECT_EQ(hub->AttachManagers(), 77) << "the last Initialize result";
     EXPECT_EQ(log, (Log{"init eeprom", "init defaults", "init adjust", "init radioData", "init model",
                         "init rsIo", "init fileIo"}));
-    for (CCloneManagerObject *manager :
-         {static_cast<CCloneManagerObject *>(hub->eeprom.get()),
-          static_cast<CCloneManagerObject *>(hub->defaults.get()),
-          static_cast<CCloneManagerObject *>(hub->adjust.get()),
-          static_cast<CCloneManagerObject *>(hub->radioData.get()),
-          static_cast<CCloneManagerObject *>(hub->model.get()), hub->rsIo.get(), hub->fileIo.get()})
+    for (CCloneManagerObject* manager :
+         {static_cast<CCloneManagerObject*>(hub->eeprom.get()),
+          static_cast<CCloneManagerObject*>(hub->defaults.get()),
+          static_cast<CCloneManagerObject*>(hub->adjust.get()),
+          static_cast<CCloneManagerObject*>(hub->radioData.get()),
+          static_cast<CCloneManagerObject*>(hub->model.get()), hub->rsIo.get(), hub->fileIo.get()})
         EXPECT_EQ(manager->GetHub(), hub.get());
     EXPECT_EQ(hub->Image().GetSize(), 0x3000u);
-    EXPECT_EQ(&hub->Image(), static_cast<CMemoryImage *>(hub->eeprom.get()));
+    EXPECT_EQ(&hub->Image(), static_cast<CMemoryImage*>(hub->eeprom.get()));
     EXPECT_EQ(hub->model->GetModel(), kEditionLMR);
     EXPECT_EQ(hub->model->IsMakerReserved(), 0);
 }
@@ -216,7 +216,7 @@ TEST_F(HubTest, AMissingManagerIsAProgrammingError) {
     try {
         hub->AttachManagers();
         FAIL() << "no exception";
-    } catch (const std::logic_error &e) {
+    } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("adjust"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(log.empty()) << "nothing was initialised";
@@ -297,7 +297,7 @@ TEST_F(HubTest, ChangeModelFindsTheActiveDocumentWhenTheHubHasNone) {
     EXPECT_EQ(log, (Log{"RestoreAll 1", "Decode", "modified 0", "File New"}));
 }
 
-const char *const kCaution = "\n        CAUTION ! 'Maker reserve' is activated now.        \n\n\n        Use "
+const char* const kCaution = "\n        CAUTION ! 'Maker reserve' is activated now.        \n\n\n        Use "
                              "the original cloning data whitch "
                              "you read out,        \n\n        otherwise the transceiver will not work "
                              "properly        \n\n        and all "
@@ -309,7 +309,7 @@ TEST_F(HubTest, ConfirmMakerReserveSetsTheFlagOnlyOnOkOrYes) {
         int answer;
         int set;
     } cases[] = {{IDCANCEL, 0}, {IDNO, 0}, {IDOK, 1}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         prompt.answers = {c.answer};
         EXPECT_EQ(hub->ConfirmMakerReserve(MB_YESNO), c.answer);
         EXPECT_EQ(hub->model->IsMakerReserved(), c.set) << c.answer;
@@ -336,6 +336,16 @@ TEST_F(HubTest, GenericHubShowsTheStyleItIsGivenAndAcceptsYes) {
     EXPECT_EQ(generic.model->IsMakerReserved(), 1);
 }
 
+TEST(Hub, TheImageHolderStartsWith64KAndShrinksWhenAttached) {
+    CT7ZREepromDataManager eeprom;
+    EXPECT_EQ(eeprom.GetSize(), 65536u);
+    EXPECT_EQ(eeprom.GetHub(), nullptr);
+    eeprom.SetByte(0x10, 1);
+    EXPECT_EQ(eeprom.Initialize(), 1);
+    EXPECT_EQ(eeprom.GetSize(), 0x3000u);
+    EXPECT_EQ(eeprom.GetByte(0x10), 0);
+}
+
 TEST(Hub, WithoutAPromptEveryQuestionIsRefused) {
     SetPrompt(nullptr);
     CCloneManager generic;
@@ -357,18 +367,17 @@ protected:
 TEST_F(T7ZRHubTest, CreateAttachesTheModelsManagers) {
     auto rsIo = std::make_unique<LoggedObject>(log, "rsIo", 1);
     auto fileIo = std::make_unique<LoggedObject>(log, "fileIo", 1);
-    CCloneManagerObject *rsIoRaw = rsIo.get();
+    CCloneManagerObject* rsIoRaw = rsIo.get();
     auto hub = CreateT7ZRHub(&document, std::move(rsIo), std::move(fileIo));
     EXPECT_EQ(log, (Log{"init rsIo", "init fileIo"}));
     EXPECT_EQ(hub->rsIo.get(), rsIoRaw);
     EXPECT_EQ(rsIoRaw->GetHub(), hub.get());
     EXPECT_EQ(hub->document, &document);
     EXPECT_EQ(hub->Image().GetSize(), 0x3000u);
-    for (uint32_t a = 0; a < 0x3000; ++a)
-        ASSERT_EQ(hub->Image().GetByte(a), 0) << a;
+    for (uint32_t a = 0; a < 0x3000; ++a) ASSERT_EQ(hub->Image().GetByte(a), 0) << a;
     EXPECT_EQ(hub->model->GetModel(), kEditionLMR);
     EXPECT_EQ(hub->model->IsMakerReserved(), 0);
-    EXPECT_NE(dynamic_cast<CT7ZRModelInfo *>(hub->model->GetDescriptor()), nullptr);
+    EXPECT_NE(dynamic_cast<CT7ZRModelInfo*>(hub->model->GetDescriptor()), nullptr);
     hub.reset();
     EXPECT_EQ(FakeDocument::deleted, 0);
 }
