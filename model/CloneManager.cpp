@@ -1,16 +1,30 @@
 #include "model/CloneManager.h"
 
+#include "model/AdjustPass.h"
 #include "model/DefaultImages.h"
 #include "model/ModelManager.h"
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "model/T7ZRRadioDataManager.h"
-#include "model/AdjustPass.h"
 
-int CDefaultDataManager::RestoreByte(int, uint32_t) { return 1; }
-int CDefaultDataManager::RestoreBit(int, uint32_t, int) { return 1; }
-int CDefaultDataManager::RestoreRange(int, uint32_t, uint32_t) { return 1; }
-int CDefaultDataManager::RestoreAll(int, int) { return 1; }
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+int CDefaultDataManager::RestoreByte(int, uint32_t) {
+    return 1;
+}
+int CDefaultDataManager::RestoreBit(int, uint32_t, int) {
+    return 1;
+}
+int CDefaultDataManager::RestoreRange(int, uint32_t, uint32_t) {
+    return 1;
+}
+int CDefaultDataManager::RestoreAll(int, int) {
+    return 1;
+}
+
+CCloneManagerTemplate::CCloneManagerTemplate() = default;
 
 CCloneManagerTemplate::~CCloneManagerTemplate() {
     eeprom.reset();
@@ -23,9 +37,13 @@ CCloneManagerTemplate::~CCloneManagerTemplate() {
 }
 
 int CCloneManager::AttachManagers() {
-    int result = 0;
+    static const char* const names[] = {"eeprom", "defaults", "adjust", "radioData",
+                                        "model",  "rsIo",     "fileIo"};
     CCloneManagerObject* managers[] = {eeprom.get(), defaults.get(), adjust.get(), radioData.get(),
                                        model.get(),  rsIo.get(),     fileIo.get()};
+    for (size_t i = 0; i < std::size(managers); ++i)
+        if (!managers[i]) throw std::logic_error(std::string("hub has no ") + names[i] + " manager");
+    int result = 0;
     for (CCloneManagerObject* manager : managers) {
         manager->SetHub(this);
         result = manager->Initialize();
@@ -38,9 +56,13 @@ int CCloneManager::ResetToDefaults() {
     return DistributeImage();
 }
 
-int CCloneManager::CollectImage() { return radioData->Encode(radioData->GetRoot(), *eeprom); }
+int CCloneManager::CollectImage() {
+    return radioData->Encode(radioData->GetRoot(), *eeprom);
+}
 
-int CCloneManager::DistributeImage() { return radioData->Decode(radioData->GetRoot(), *eeprom); }
+int CCloneManager::DistributeImage() {
+    return radioData->Decode(radioData->GetRoot(), *eeprom);
+}
 
 int CCloneManager::ConfirmMakerReserve(unsigned style) {
     if (model->IsMakerReserved()) return IDCANCEL;
@@ -49,11 +71,16 @@ int CCloneManager::ConfirmMakerReserve(unsigned style) {
     return answer;
 }
 
-int CT7ZRCloneManager::ConfirmMakerReserve(unsigned) { return CCloneManager::ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL); }
+int CT7ZRCloneManager::ConfirmMakerReserve(unsigned) {
+    return CCloneManager::ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
+}
 
-int CT7ZRCloneManager::ConfirmMakerReserve() { return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL); }
+int CT7ZRCloneManager::ConfirmMakerReserve() {
+    return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
+}
 
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document, std::unique_ptr<CCloneManagerObject> rsIo,
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document,
+                                                 std::unique_ptr<CCloneManagerObject> rsIo,
                                                  std::unique_ptr<CCloneManagerObject> fileIo) {
     auto hub = std::make_unique<CT7ZRCloneManager>();
     hub->eeprom = std::make_unique<CT7ZREepromDataManager>();

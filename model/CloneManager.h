@@ -68,7 +68,8 @@ class CModelManager;
 // The seven managers of a document and the document itself (not owned).
 class CCloneManagerTemplate {
 public:
-    CCloneManagerTemplate() = default;
+    // Out of line, so that users of the hub need not see every manager's class.
+    CCloneManagerTemplate();
     virtual ~CCloneManagerTemplate();
     CCloneManagerTemplate(const CCloneManagerTemplate&) = delete;
     CCloneManagerTemplate& operator=(const CCloneManagerTemplate&) = delete;

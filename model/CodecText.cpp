@@ -58,7 +58,8 @@ int DecodeBcdFrequency(const uint8_t bytes[3]) {
 }
 
 void EncodeBcdFrequency(uint8_t bytes[3], int value) {
-    long long v = value / 1000;
+    // The digits of the magnitude: a signed field (the IF offset) keeps its sign in a bit of its own.
+    int v = value / 1000;
     if (v < 0) v = -v;
     for (int k = 5; k >= 0; --k) {
         SetNibble(bytes, k, static_cast<int>(v % 10));
@@ -78,7 +79,8 @@ void SetNibble(uint8_t* bytes, int k, int v) {
 }
 
 void TrimRightBlanks(std::string& text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
 }
 

@@ -22,12 +22,20 @@ std::optional<double> ParseDecimalPrefix(std::string_view text) {
     double value = 0;
     // from_chars never consults the locale; the grammar above already excludes everything it would
     // accept beyond plain decimals.
-    auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
+    auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range is either too large (a non-zero digit before the point) or too small to tell
+        // from zero.
+        std::string_view whole = number.substr(0, number.find('.'));
+        value = whole.find_first_not_of('0') != std::string_view::npos ? HUGE_VAL : 0.0;
+    }
     return negative ? -value : value;
 }
 
-double ParseDecimalOrZero(std::string_view text) { return ParseDecimalPrefix(text).value_or(0.0); }
+double ParseDecimalOrZero(std::string_view text) {
+    return ParseDecimalPrefix(text).value_or(0.0);
+}
 
 int SaturateToInt(double value) {
     if (std::isnan(value)) return 0;
@@ -36,4 +44,6 @@ int SaturateToInt(double value) {
     return static_cast<int>(value);
 }
 
-int RoundHalfUpToInt(double value) { return SaturateToInt(value + 0.5); }
+int RoundHalfUpToInt(double value) {
+    return SaturateToInt(value + 0.5);
+}

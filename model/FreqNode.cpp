@@ -2,6 +2,7 @@
 
 #include "model/Decimal.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -54,14 +55,23 @@ int CT7ZRIfFreqNode::ParseText(std::string_view text) const {
     return SaturateToInt(static_cast<double>(negative ? -result : result));
 }
 
+namespace {
+// The low 16 (8) bits of x truncated toward zero, as the transceiver's divider registers hold it.
+// Going through 64 bits keeps an out-of-range quotient defined.
+uint16_t Low16(double x) {
+    return static_cast<uint16_t>(static_cast<long long>(std::clamp(x, -9.0e18, 9.0e18)));
+}
+uint8_t Low8(double x) {
+    return static_cast<uint8_t>(Low16(x));
+}
+} // namespace
+
 int CT7ZRUsrCtcssFreqNode::ParseText(std::string_view text) const {
-    int a = BaseParse(text);
-    if (a < 600) a = 600;
-    if (a > 3000) a = 3000;
+    int a = std::clamp(BaseParse(text), 600, 3000);
     double hz = static_cast<double>(a) / unit_;
-    uint16_t d = static_cast<uint16_t>(static_cast<int>(192000.0 / hz + 0.5));
+    uint16_t d = Low16(192000.0 / hz + 0.5);
     if (d == 0) return CFreqValue::GetValue();
-    return static_cast<int>(unit_ * (192000.0 / d) + 0.5);
+    return RoundHalfUpToInt(unit_ * (192000.0 / d));
 }
 
 int CLimitedFreqNode::ClampedParse(std::string_view text) const {
@@ -73,11 +83,13 @@ int CLimitedFreqNode::ClampedParse(std::string_view text) const {
 
 int CT7ZRUsrTonEncNode::ParseText(std::string_view text) const {
     int a = ClampedParse(text);
-    uint16_t w = static_cast<uint16_t>(static_cast<int>(a * 65536.0 / 10240.0 + 0.5));
-    return static_cast<int>(w * 10240.0 / 65536.0 + 0.5);
+    uint16_t w = Low16(a * 65536.0 / 10240.0 + 0.5);
+    return RoundHalfUpToInt(w * 10240.0 / 65536.0);
 }
 
-int CT7ZRUsrTonDecNode::ParseText(std::string_view text) const { return ClampedParse(text); }
+int CT7ZRUsrTonDecNode::ParseText(std::string_view text) const {
+    return ClampedParse(text);
+}
 
 int CT7ZRUsrTonDecNode::SetRounded(double x) {
     int rounded = RoundHalfUpToInt(x);
@@ -88,8 +100,8 @@ int CT7ZRUsrTonDecNode::SetRounded(double x) {
 int CT7ZRBeepFreqNode::ParseText(std::string_view text) const {
     int c = ClampedParse(text);
     if (c <= 0) return CFreqValue::GetValue();
-    uint8_t n = static_cast<uint8_t>(static_cast<int>(96000.0 / c - 1 + 0.5));
-    return static_cast<int>(96000.0 / (n + 1) + 0.5);
+    uint8_t n = Low8(96000.0 / c - 1 + 0.5);
+    return RoundHalfUpToInt(96000.0 / (n + 1));
 }
 
 CT7ZR2TonRxCodeChNode::CT7ZR2TonRxCodeChNode(std::string_view name)

@@ -113,7 +113,8 @@ public:
     CT7ZRUsrTonDecNode* GetFirstHi() const { return firstHi_.get(); }
     CT7ZRUsrTonDecNode* GetSecondLo() const { return secondLo_.get(); }
     CT7ZRUsrTonDecNode* GetSecondHi() const { return secondHi_.get(); }
-    // Looks a window edge up by its name ("1stFreqLo", "1stFreqHi", "2ndFreqLo", "2ndFreqHi"); null otherwise.
+    // Looks a window edge up by its name ("1stFreqLo", "1stFreqHi", "2ndFreqLo", "2ndFreqHi"); null
+    // otherwise.
     CT7ZRUsrTonDecNode* GetWindowNode(std::string_view name) const;
 
 private:

@@ -1,9 +1,9 @@
 #include "model/ModelManager.h"
 
 #include "model/Shell.h"
+#include "model/StringTable.h"
 
 #include <algorithm>
-#include "model/StringTable.h"
 
 CT7ZRModelInfo::CT7ZRModelInfo() : CBlockValue(0, 0, 0, 1, 0x2336, 0x0100, 38, 0, 32) {
     AddText(kEditionLMR, "LMR");
@@ -30,7 +30,9 @@ int CT7ZRModelManager::CreateDescriptor() {
     return 1;
 }
 
-int CModelManager::GetModel() const { return descriptor_ ? descriptor_->GetValue() : 0; }
+int CModelManager::GetModel() const {
+    return descriptor_ ? descriptor_->GetValue() : 0;
+}
 
 void CModelManager::SetModel(int index, int notify) {
     descriptor_->SetValue(index);
@@ -43,7 +45,8 @@ void CModelManager::SetModel(int index, int notify) {
 int CModelManager::ChangeModel(int index, int ask) {
     if (ask && ShowMessageBox(kChangeModelText, MB_YESNO) != IDYES) return 0;
     SetModel(index, 1);
-    if (IDocument* document = GetHub()->document) {
+    IDocument* document = GetHub()->document ? GetHub()->document : GetActiveDocument();
+    if (document) {
         document->SetModifiedFlag(false);
         document->RunFileNew();
     }

@@ -4,7 +4,9 @@
 
 int g_nodeCounter = 0;
 
-CNodeBase::CNodeBase(std::string_view name, bool hasName) : name_(name), hasName_(hasName) { ++g_nodeCounter; }
+CNodeBase::CNodeBase(std::string_view name, bool hasName) : name_(name), hasName_(hasName) {
+    ++g_nodeCounter;
+}
 
 void CNodeBase::SetName(const char* name) {
     hasName_ = name != nullptr;
@@ -32,8 +34,10 @@ void CNode::CopyFrom(const CNode& source) {
     name_ = source.name_;
     tag_ = source.GetTag();
     CNodeBase::SetValue(source.CNodeBase::GetValue());
-    // Children are shared, not cloned: the node array alone owns them.
-    children_.insert(children_.end(), source.children_.begin(), source.children_.end());
+    // Children are shared, not cloned: the node array alone owns them. The copy of the list keeps a
+    // node that copies itself from reading the list it grows.
+    std::vector<CNode*> shared = source.children_;
+    children_.insert(children_.end(), shared.begin(), shared.end());
 }
 
 void CNode::SetModifiedTree(int flag, CNode* start) {
@@ -89,7 +93,9 @@ void CNumNode::CopyFrom(const CNode& source) {
         for (const auto& [text, value] : list->Texts()) AddText(value, text);
 }
 
-CStringNode::CStringNode(std::string_view name, std::string_view text) : CNode(name) { SetString(text); }
+CStringNode::CStringNode(std::string_view name, std::string_view text) : CNode(name) {
+    SetString(text);
+}
 
 int CStringNode::SetString(std::string_view text) {
     int result = Validate(text);

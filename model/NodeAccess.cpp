@@ -16,7 +16,9 @@ CNode* GetActiveRoot() {
     return hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
 }
 
-CNode* FindByPath(std::string_view path) { return FindByPath(GetActiveRoot(), path); }
+CNode* FindByPath(std::string_view path) {
+    return FindByPath(GetActiveRoot(), path);
+}
 
 CNode* FindByPath(CNode* root, std::string_view path) {
     CNode* node = root;
@@ -24,7 +26,8 @@ CNode* FindByPath(CNode* root, std::string_view path) {
     size_t start = 0;
     while (node) {
         size_t dot = path.find('.', start);
-        std::string_view segment = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view segment =
+            path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         node = node->GetChild(segment);
         if (dot == std::string_view::npos) break;
         start = dot + 1;
@@ -69,25 +72,26 @@ std::string ComboSelection(const IComboBox& combo) {
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (prefix.size() > text.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
             return false;
     return true;
 }
 
-// Selects the first item that begins with the child's current text, when the list holds that text.
+// Selects the child's current text when the list holds it (not regarding case). The item itself is
+// chosen, not merely the first one that begins with it: "ON" must not select an earlier "ONE", or OK
+// would write the other value. Among items that differ only in case the exact one wins.
 void SelectCurrent(IComboBox& combo, const std::string& current) {
-    bool holds = false;
-    for (int i = 0; i < combo.GetCount() && !holds; ++i) {
-        std::string item = combo.GetItemText(i);
-        holds = item.size() == current.size() && StartsWithNoCase(item, current);
-    }
-    if (!holds) return;
+    int found = -1;
     for (int i = 0; i < combo.GetCount(); ++i) {
-        if (StartsWithNoCase(combo.GetItemText(i), current)) {
-            combo.SetCurSel(i);
-            return;
+        std::string item = combo.GetItemText(i);
+        if (item == current) {
+            found = i;
+            break;
         }
+        if (found < 0 && item.size() == current.size() && StartsWithNoCase(item, current)) found = i;
     }
+    if (found >= 0) combo.SetCurSel(found);
 }
 
 CStringNode& StringChild(const CNode* parent, std::string_view name) {
@@ -98,9 +102,13 @@ CStringNode& StringChild(const CNode* parent, std::string_view name) {
 }
 } // namespace
 
-void SetChildInt(CNode* parent, std::string_view name, int value) { ChildOf(Parent(parent, name), name).SetInt(value); }
+void SetChildInt(CNode* parent, std::string_view name, int value) {
+    ChildOf(Parent(parent, name), name).SetInt(value);
+}
 
-int GetChildInt(const CNode* parent, std::string_view name) { return ChildOf(Parent(parent, name), name).GetInt(); }
+int GetChildInt(const CNode* parent, std::string_view name) {
+    return ChildOf(Parent(parent, name), name).GetInt();
+}
 
 void SetChildText(CNode* parent, std::string_view name, std::string_view text) {
     ChildOf(Parent(parent, name), name).SetText(text);
@@ -118,7 +126,9 @@ void SetChildTextFromCombo(CNode* parent, std::string_view name, const IComboBox
     SetChildText(parent, name, ComboSelection(combo));
 }
 
-void SetChildString(CNode* parent, std::string_view name, std::string_view text) { StringChild(parent, name).SetString(text); }
+void SetChildString(CNode* parent, std::string_view name, std::string_view text) {
+    StringChild(parent, name).SetString(text);
+}
 
 void GetChildString(const CNode* parent, std::string_view name, std::string& out) {
     out = StringChild(parent, name).GetString();
@@ -159,7 +169,9 @@ void FillComboFromRange(CNode* parent, std::string_view name, IComboBox& combo, 
     SelectCurrent(combo, child.GetText());
 }
 
-void FillComboOnOff(CNode* parent, std::string_view name, IComboBox& combo) { FillComboFromRange(parent, name, combo, 0, 1, 1); }
+void FillComboOnOff(CNode* parent, std::string_view name, IComboBox& combo) {
+    FillComboFromRange(parent, name, combo, 0, 1, 1);
+}
 
 int KeepOnlyChars(std::string& text, std::string_view allowed) {
     size_t before = text.size();
@@ -171,11 +183,14 @@ int KeepOnlyChars(std::string& text, std::string_view allowed) {
 
 int KeepPrintable(std::string& text) {
     size_t before = text.size();
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c < 0x20 || c > 0x7E; }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c < 0x20 || c > 0x7E; }),
+               text.end());
     return text.size() != before ? 1 : 0;
 }
 
-int KeepDecimalChars(std::string& text) { return KeepOnlyChars(text, "0123456789."); }
+int KeepDecimalChars(std::string& text) {
+    return KeepOnlyChars(text, "0123456789.");
+}
 
 int LimitNameLength(std::string& text, int max) {
     if (KeepPrintable(text)) return 1;
@@ -183,8 +198,11 @@ int LimitNameLength(std::string& text, int max) {
     size_t i = 0;
     int symbols = 0;
     while (i < text.size()) {
-        size_t width = (text[i] == '%' && i + 1 < text.size() && escapes.find(text[i + 1]) != std::string_view::npos) ? 2 : 1;
-        if (symbols == max) {
+        size_t width =
+            (text[i] == '%' && i + 1 < text.size() && escapes.find(text[i + 1]) != std::string_view::npos)
+                ? 2
+                : 1;
+        if (symbols >= max) {
             text.resize(i);
             return 1;
         }
@@ -224,4 +242,6 @@ int TestAndSetBusy() {
     return old;
 }
 
-void SetBusy(int value) { g_busy = value; }
+void SetBusy(int value) {
+    g_busy = value;
+}

@@ -5,8 +5,12 @@ IPrompt* g_prompt = nullptr;
 IDocument* g_activeDocument = nullptr;
 } // namespace
 
-void SetPrompt(IPrompt* prompt) { g_prompt = prompt; }
-IPrompt* GetPrompt() { return g_prompt; }
+void SetPrompt(IPrompt* prompt) {
+    g_prompt = prompt;
+}
+IPrompt* GetPrompt() {
+    return g_prompt;
+}
 
 int ShowMessageBox(const std::string& text, unsigned style) {
     if (g_prompt) return g_prompt->MessageBox(text, style);
@@ -14,5 +18,9 @@ int ShowMessageBox(const std::string& text, unsigned style) {
     return buttons == MB_YESNO ? IDNO : buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
 }
 
-void SetActiveDocument(IDocument* document) { g_activeDocument = document; }
-IDocument* GetActiveDocument() { return g_activeDocument; }
+void SetActiveDocument(IDocument* document) {
+    g_activeDocument = document;
+}
+IDocument* GetActiveDocument() {
+    return g_activeDocument;
+}

@@ -6,10 +6,11 @@
 namespace {
 const std::map<int, std::string>& Table() {
     static const std::map<int, std::string> table = {
-        {IDS_CAUTION_MAKER_RESERVE,
-         "\n        CAUTION ! 'Maker reserve' is activated now.        \n\n\n        Use the original cloning data "
-         "whitch you read out,        \n\n        otherwise the transceiver will not work properly        \n\n     "
-         "   and all items must be readjusted.        "},
+        {IDS_CAUTION_MAKER_RESERVE, "\n        CAUTION ! 'Maker reserve' is activated now.        \n\n\n     "
+                                    "   Use the original cloning data "
+                                    "whitch you read out,        \n\n        otherwise the transceiver will "
+                                    "not work properly        \n\n     "
+                                    "   and all items must be readjusted.        "},
         // (transfer texts)
     };
     return table;

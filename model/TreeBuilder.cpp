@@ -2,7 +2,10 @@
 
 #include "model/T7ZRRadioDataManager.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 void CTreeBuilder::Adopt(CNode* parent, std::unique_ptr<CNode> node) {
     CNode* raw = node.get();
@@ -32,6 +35,16 @@ CStringNode* CTreeBuilder::Str(CNode* parent, const std::string& name, const std
 
 void CTreeBuilder::AddTexts(CListValue& node, TextList texts) {
     for (const auto& [text, value] : texts) node.AddText(value, text);
+    // A value with two texts would show whichever comes first and could not be chosen by the other.
+    std::vector<int> values;
+    for (const auto& entry : node.Texts()) values.push_back(entry.second);
+    std::sort(values.begin(), values.end());
+    auto twice = std::adjacent_find(values.begin(), values.end());
+    if (twice != values.end()) {
+        auto* named = dynamic_cast<CNode*>(&node);
+        throw std::logic_error("node \"" + (named ? named->GetName() : std::string()) +
+                               "\" maps two texts to " + std::to_string(*twice));
+    }
 }
 
 void CTreeBuilder::AddToneTable(CListValue& node) {

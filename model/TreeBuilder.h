@@ -27,7 +27,8 @@ public:
     }
 
     CNode* Group(CNode* parent, const std::string& name) { return Add<CNode>(parent, name); }
-    CNumNode* Num(CNode* parent, const std::string& name, int value, int def, int min, int max, TextList texts = {});
+    CNumNode* Num(CNode* parent, const std::string& name, int value, int def, int min, int max,
+                  TextList texts = {});
     CBitNode* Bit(CNode* parent, const std::string& name, TextList texts = {});
     CStringNode* Str(CNode* parent, const std::string& name, const std::string& text = {});
 

@@ -21,7 +21,9 @@ int CRangeValue::Clamp(int v) const {
     return v;
 }
 
-void CRangeValue::SetValue(int v) { value_ = Clamp(v); }
+void CRangeValue::SetValue(int v) {
+    value_ = Clamp(v);
+}
 
 void CListValue::AddText(int value, std::string_view text) {
     for (auto& entry : table_) {
@@ -39,7 +41,9 @@ std::string CListValue::TextOf(int v) const {
     return {};
 }
 
-std::string CListValue::GetText() const { return TextOf(value_); }
+std::string CListValue::GetText() const {
+    return TextOf(value_);
+}
 
 std::string CListValue::GetNextText(size_t& position) const {
     if (position >= table_.size()) return {};
@@ -60,9 +64,13 @@ double CFreqValue::BaseParseReal(std::string_view text) const {
     return std::trunc(number * unit_ + 0.5);
 }
 
-int CFreqValue::BaseParse(std::string_view text) const { return SaturateToInt(BaseParseReal(text)); }
+int CFreqValue::BaseParse(std::string_view text) const {
+    return SaturateToInt(BaseParseReal(text));
+}
 
-int CFreqValue::ParseText(std::string_view text) const { return BaseParse(text); }
+int CFreqValue::ParseText(std::string_view text) const {
+    return BaseParse(text);
+}
 
 bool CFreqValue::SetText(std::string_view text) {
     int parsed = ParseText(text);
@@ -75,28 +83,38 @@ std::string CFreqValue::FormatText() const {
     long long v = value_;
     long long unit = unit_ > 0 ? unit_ : 1;
     bool negative = v < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     // Five decimals, rounded half up as printf would for these exact binary values.
     unsigned long long scaled = (magnitude * 100000ULL * 2 + unit) / (2 * unit);
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%s%llu.%05llu", negative ? "-" : "", scaled / 100000ULL, scaled % 100000ULL);
+    std::snprintf(buffer, sizeof buffer, "%s%llu.%05llu", negative ? "-" : "", scaled / 100000ULL,
+                  scaled % 100000ULL);
     return buffer;
 }
 
-CBlockValue::CBlockValue(int value, int def, int min, int max, int code, int subCode, int blockSize, int offset,
-                         int length)
+CBlockValue::CBlockValue(int value, int def, int min, int max, int code, int subCode, int blockSize,
+                         int offset, int length)
     : CListValue(value, def, min, max), code_(code), subCode_(subCode),
       block_(static_cast<size_t>(std::max(blockSize, 0)), 0), offset_(offset), length_(length) {}
 
 int CBlockValue::SetBlock(const uint8_t* source, int n) {
     if (n < 0) n = DefaultBlockSize();
-    if (n <= GetBlockSize()) {
-        block_.assign(source, source + n);
-    }
+    if (n >= 0 && n <= GetBlockSize()) block_.assign(source, source + n);
     return n;
+}
+
+size_t CBlockValue::WindowStart() const {
+    return std::min(static_cast<size_t>(std::max(offset_, 0)), block_.size());
+}
+
+int CBlockValue::WindowLength() const {
+    int room = static_cast<int>(block_.size() - WindowStart());
+    return std::clamp(length_, 0, room);
 }
 
 void CBlockValue::PutData(const uint8_t* source, int n) {
     if (n < 0) n = DefaultLength();
-    if (n <= length_ && offset_ + n <= GetBlockSize()) std::memcpy(GetData(), source, static_cast<size_t>(n));
+    if (n > 0 && n <= WindowLength())
+        std::memcpy(block_.data() + WindowStart(), source, static_cast<size_t>(n));
 }

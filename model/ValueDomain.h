@@ -55,7 +55,8 @@ private:
 // A physical quantity stored in base units and shown divided by unit.
 class CFreqValue : public CListValue {
 public:
-    CFreqValue(int value, int def, int min, int max, int unit) : CListValue(value, def, min, max), unit_(unit) {}
+    CFreqValue(int value, int def, int min, int max, int unit)
+        : CListValue(value, def, min, max), unit_(unit) {}
 
     // Text to base units: the decimal number (no number reads as 0, negatives as 0) x unit, rounded.
     virtual int ParseText(std::string_view text) const;
@@ -76,7 +77,8 @@ protected:
 // A value with an attached byte block: the model information record.
 class CBlockValue : public CListValue {
 public:
-    CBlockValue(int value, int def, int min, int max, int code, int subCode, int blockSize, int offset, int length);
+    CBlockValue(int value, int def, int min, int max, int code, int subCode, int blockSize, int offset,
+                int length);
 
     virtual int GetCode() const { return code_; }
     virtual void SetCode(int code) { code_ = code; }
@@ -89,14 +91,19 @@ public:
     virtual int GetBlockSize() const { return static_cast<int>(block_.size()); }
     virtual int DefaultBlockSize() const { return 1; }
     virtual int ParseBlock() { return 0; }
-    virtual uint8_t* GetData() { return block_.data() + offset_; }
-    virtual const uint8_t* GetData() const { return block_.data() + offset_; }
+    // The data window: GetLength bytes from GetData. The window never reaches past the block, also
+    // after SetBlock made the block smaller than offset + length.
+    virtual uint8_t* GetData() { return block_.data() + WindowStart(); }
+    virtual const uint8_t* GetData() const { return block_.data() + WindowStart(); }
     // n < 0 means DefaultLength; copies only when n fits the data window.
     virtual void PutData(const uint8_t* source, int n);
-    virtual int GetLength() const { return length_; }
+    virtual int GetLength() const { return WindowLength(); }
     virtual int DefaultLength() const { return 1; }
 
 protected:
+    size_t WindowStart() const;
+    int WindowLength() const;
+
     int code_;
     int subCode_;
     std::vector<uint8_t> block_;
