@@ -80,15 +80,21 @@ static_assert(kSlotChildCount == 54);
 const std::array<std::string, kSlotChildCount>& SlotChildNames() {
     static const std::array<std::string, kSlotChildCount> names = [] {
         std::array<std::string, kSlotChildCount> n;
-        const char* fixed[] = {"ChOn",    "FreqRx", "InhCh", "FreqTx", "InhTx", "CTonRx",  "CTonTx", "Text",
-                               "WidNar",  "Compand", "PwrSave", "TOT", "RfPwr", "LockoutL", "LockoutP"};
-        for (int i = 0; i < kScnLst1; ++i) n[i] = fixed[i];
-        for (int k = 1; k <= kScanLists; ++k) n[kScnLst1 + k - 1] = "ScnLst" + std::to_string(k);
-        const char* more[] = {"ScnInc", "AutoResetL", "AutoResetP", "2Ton", "LogInOfL", "LogInOfP", "ScrmOn",
-                              "ScrmCode", "Moni", "Sel", "Call", "PTT", "Mute", "Form", "RPT", "RPTLng",
-                              "STN", "STNLng", "Id", "IdLng", "IdPos"};
-        for (int i = kScnInc; i < kRxCNo1; ++i) n[i] = more[i - kScnInc];
-        for (int k = 1; k <= kRxCodes; ++k) n[kRxCNo1 + k - 1] = "RxCNo" + std::to_string(k);
+        const char* fixed[] = {"ChOn",    "FreqRx", "InhCh", "FreqTx",   "InhTx",
+                               "CTonRx",  "CTonTx", "Text",  "WidNar",   "Compand",
+                               "PwrSave", "TOT",    "RfPwr", "LockoutL", "LockoutP"};
+        for (int i = 0; i < kScnLst1; ++i)
+            n[i] = fixed[i];
+        for (int k = 1; k <= kScanLists; ++k)
+            n[kScnLst1 + k - 1] = "ScnLst" + std::to_string(k);
+        const char* more[] = {"ScnInc", "AutoResetL", "AutoResetP", "2Ton",   "LogInOfL", "LogInOfP",
+                              "ScrmOn", "ScrmCode",   "Moni",       "Sel",    "Call",     "PTT",
+                              "Mute",   "Form",       "RPT",        "RPTLng", "STN",      "STNLng",
+                              "Id",     "IdLng",      "IdPos"};
+        for (int i = kScnInc; i < kRxCNo1; ++i)
+            n[i] = more[i - kScnInc];
+        for (int k = 1; k <= kRxCodes; ++k)
+            n[kRxCNo1 + k - 1] = "RxCNo" + std::to_string(k);
         return n;
     }();
     return names;
@@ -114,13 +120,15 @@ struct RecordField {
     std::vector<int> decode; // code -> value; empty: the code clamped to [decodeLo, decodeHi]
     int decodeLo, decodeHi;
     EncodeIn encodeIn;
-    std::vector<int> encode; // value (clamped to the table) -> code; empty: value clamped to [encodeLo, encodeHi]
+    std::vector<int>
+        encode; // value (clamped to the table) -> code; empty: value clamped to [encodeLo, encodeHi]
     int encodeLo, encodeHi;
 };
 
 std::vector<RecordBit> Bits(uint8_t byte, int high, int low) {
     std::vector<RecordBit> bits;
-    for (int b = high; b >= low; --b) bits.push_back({byte, static_cast<uint8_t>(b)});
+    for (int b = high; b >= low; --b)
+        bits.push_back({byte, static_cast<uint8_t>(b)});
     return bits;
 }
 
@@ -198,7 +206,8 @@ const std::vector<RecordField>& RecordFields() {
             Clamped(kId, Bits(18, 6, 0), 0, 32, E::PMR),
             Clamped(k2Ton, Bits(19, 7, 0), 0, 3, E::LMR),
         };
-        for (int k = 1; k <= kRxCodes; ++k) f.push_back(Flag(kRxCNo1 + k - 1, 19, 8 - k, E::PMR));
+        for (int k = 1; k <= kRxCodes; ++k)
+            f.push_back(Flag(kRxCNo1 + k - 1, 19, 8 - k, E::PMR));
         return f;
     }();
     return fields;
@@ -206,7 +215,8 @@ const std::vector<RecordField>& RecordFields() {
 
 int ReadCode(const uint8_t* record, const std::vector<RecordBit>& bits) {
     int code = 0;
-    for (const RecordBit& b : bits) code = code * 2 + ((record[b.byte] >> b.bit) & 1);
+    for (const RecordBit& b : bits)
+        code = code * 2 + ((record[b.byte] >> b.bit) & 1);
     return code;
 }
 
@@ -220,13 +230,15 @@ void WriteCode(uint8_t* record, const std::vector<RecordBit>& bits, int code) {
 }
 
 int DecodeValue(const RecordField& field, int code) {
-    if (!field.decode.empty()) return field.decode[std::min<size_t>(static_cast<size_t>(code), field.decode.size() - 1)];
+    if (!field.decode.empty())
+        return field.decode[std::min<size_t>(static_cast<size_t>(code), field.decode.size() - 1)];
     return std::clamp(code, field.decodeLo, field.decodeHi);
 }
 
 int EncodeCode(const RecordField& field, int value) {
     if (!field.encode.empty())
-        return field.encode[static_cast<size_t>(std::clamp(value, 0, static_cast<int>(field.encode.size()) - 1))];
+        return field
+            .encode[static_cast<size_t>(std::clamp(value, 0, static_cast<int>(field.encode.size()) - 1))];
     return std::clamp(value, field.encodeLo, field.encodeHi);
 }
 
@@ -258,7 +270,8 @@ using SlotFields = std::array<CNode*, kSlotChildCount>;
 SlotFields ResolveFields(const CNode& fields) {
     SlotFields nodes{};
     const auto& names = SlotChildNames();
-    for (int i = 0; i < kSlotChildCount; ++i) nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
+    for (int i = 0; i < kSlotChildCount; ++i)
+        nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
     return nodes;
 }
 
@@ -281,7 +294,9 @@ private:
     size_t first_;
 };
 
-CNode& HeaderNode(const CNode& mch, const std::string& name) { return ChildOf(mch, name); }
+CNode& HeaderNode(const CNode& mch, const std::string& name) {
+    return ChildOf(mch, name);
+}
 
 // ---- one channel ------------------------------------------------------------------------------
 
@@ -296,8 +311,12 @@ void EncodeFrequency(uint8_t* bytes, int hz, int inhibit) {
     bytes[0] = static_cast<uint8_t>(inhibit ? (bytes[0] | 0x80) : (bytes[0] & 0x7F));
 }
 
-uint32_t ScanBitAddress(int a, int k) { return kScanBits + kScanListSize * static_cast<uint32_t>(k - 1) + a / 8; }
-int ScanBit(int a) { return 7 - a % 8; }
+uint32_t ScanBitAddress(int a, int k) {
+    return kScanBits + kScanListSize * static_cast<uint32_t>(k - 1) + a / 8;
+}
+int ScanBit(int a) {
+    return 7 - a % 8;
+}
 
 void DecodeChannel(const CodecContext& ctx, CT7ZRMchNode& slot, int a) {
     slot.SetFields(&slot);
@@ -319,7 +338,8 @@ void DecodeChannel(const CodecContext& ctx, CT7ZRMchNode& slot, int a) {
 
     const uint32_t name = kNames + kNameWidth * a;
     f[kText]->SetText((r[10] & 0x04) ? DecodeTextField(ctx.image, name, kNameWidth) : std::string());
-    for (int k = 1; k <= kScanLists; ++k) f[kScnLst1 + k - 1]->SetInt(ctx.image.GetBit(ScanBitAddress(a, k), ScanBit(a)));
+    for (int k = 1; k <= kScanLists; ++k)
+        f[kScnLst1 + k - 1]->SetInt(ctx.image.GetBit(ScanBitAddress(a, k), ScanBit(a)));
 }
 
 // Writes the name and returns whether it is not empty.
@@ -453,28 +473,34 @@ void BuildSlot(CTreeBuilder& b, CNode* slot) {
 void SetTemplateChannel(CNode& slot) {
     const SlotFields f = ResolveFields(slot);
     const std::pair<int, int> values[] = {
-        {kChOn, 0},       {kInhCh, 0},      {kFreqRx, 0},     {kInhTx, 0},    {kFreqTx, 0},    {kCTonRx, 1000},
-        {kCTonTx, 1000},  {kWidNar, 0},     {kCompand, 1},    {kPwrSave, 1},  {kTOT, 1},       {kRfPwr, 0},
-        {kLockoutL, 0},   {kLockoutP, 0},   {kScnInc, 1},     {kAutoResetL, 1}, {kAutoResetP, 1}, {k2Ton, 0},
-        {kLogInOfL, 0},   {kLogInOfP, 0},   {kScrmOn, 0},     {kScrmCode, 1}, {kMoni, 5},      {kSel, 0},
-        {kCall, 0},       {kPTT, 0},        {kMute, 0},       {kForm, 1},     {kRPTLng, 0},    {kRPT, 0},
-        {kSTNLng, 0},     {kSTN, 0},        {kIdLng, 0},      {kId, 0},       {kIdPos, 0},
+        {kChOn, 0},      {kInhCh, 0},    {kFreqRx, 0},  {kInhTx, 0},      {kFreqTx, 0},     {kCTonRx, 1000},
+        {kCTonTx, 1000}, {kWidNar, 0},   {kCompand, 1}, {kPwrSave, 1},    {kTOT, 1},        {kRfPwr, 0},
+        {kLockoutL, 0},  {kLockoutP, 0}, {kScnInc, 1},  {kAutoResetL, 1}, {kAutoResetP, 1}, {k2Ton, 0},
+        {kLogInOfL, 0},  {kLogInOfP, 0}, {kScrmOn, 0},  {kScrmCode, 1},   {kMoni, 5},       {kSel, 0},
+        {kCall, 0},      {kPTT, 0},      {kMute, 0},    {kForm, 1},       {kRPTLng, 0},     {kRPT, 0},
+        {kSTNLng, 0},    {kSTN, 0},      {kIdLng, 0},   {kId, 0},         {kIdPos, 0},
     };
-    for (const auto& [child, value] : values) f[child]->SetInt(value);
+    for (const auto& [child, value] : values)
+        f[child]->SetInt(value);
     f[kText]->SetText("");
-    for (int k = 1; k <= kScanLists; ++k) f[kScnLst1 + k - 1]->SetInt(k == 1 ? 1 : 0);
-    for (int k = 1; k <= kRxCodes; ++k) f[kRxCNo1 + k - 1]->SetInt(1);
+    for (int k = 1; k <= kScanLists; ++k)
+        f[kScnLst1 + k - 1]->SetInt(k == 1 ? 1 : 0);
+    for (int k = 1; k <= kRxCodes; ++k)
+        f[kRxCNo1 + k - 1]->SetInt(1);
 }
 
 } // namespace
 
 void BuildMchNodes(CTreeBuilder& b, CNode* mch) {
-    for (int i = 0; i <= kBanks; ++i) b.Num(mch, "BnkSet" + std::to_string(i), 0, 0, 0, kMaxChannel);
+    for (int i = 0; i <= kBanks; ++i)
+        b.Num(mch, "BnkSet" + std::to_string(i), 0, 0, 0, kMaxChannel);
     b.Num(mch, "PrioA", 0, 0, 0, kMaxChannel);
     b.Num(mch, "PrioB", 0, 0, 0, kMaxChannel);
     b.Num(mch, "Emr", 0, 0, 0, kMaxChannel);
-    for (int i = 1; i <= kBanks; ++i) b.Bit(mch, "SmTr" + std::to_string(i));
-    for (int n = 0; n <= kChannels; ++n) BuildSlot(b, b.Add<CT7ZRMchNode>(mch, "CH" + std::to_string(n)));
+    for (int i = 1; i <= kBanks; ++i)
+        b.Bit(mch, "SmTr" + std::to_string(i));
+    for (int n = 0; n <= kChannels; ++n)
+        BuildSlot(b, b.Add<CT7ZRMchNode>(mch, "CH" + std::to_string(n)));
     SetTemplateChannel(Slots(*mch)[0]);
 }
 
@@ -496,7 +522,8 @@ void DecodeMch(const CodecContext& ctx) {
         HeaderNode(mch, "SmTr" + std::to_string(i + 1)).SetInt(image.GetBit(kSmTrBits + i / 8, 7 - i % 8));
 
     const Slots slots(mch);
-    for (int a = 0; a < kChannels; ++a) DecodeChannel(ctx, slots[a + 1], a);
+    for (int a = 0; a < kChannels; ++a)
+        DecodeChannel(ctx, slots[a + 1], a);
 }
 
 void EncodeMch(const CodecContext& ctx) {
@@ -516,7 +543,8 @@ void EncodeMch(const CodecContext& ctx) {
     const Slots slots(mch);
     for (int a = 0; a < kChannels; ++a) {
         const CNode* fields = slots[a + 1].GetFields();
-        if (!fields) throw std::logic_error("channel slot \"Mch.CH" + std::to_string(a + 1) + "\" has no fields");
+        if (!fields)
+            throw std::logic_error("channel slot \"Mch.CH" + std::to_string(a + 1) + "\" has no fields");
         EncodeChannel(ctx, *fields, a);
     }
 }

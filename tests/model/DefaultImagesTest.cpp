@@ -1,5 +1,5 @@
-#include "model/CloneManager.h"
 #include "model/DefaultImages.h"
+#include "model/CloneManager.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 
@@ -23,7 +23,8 @@ const CMemoryImage& Pmr() {
 
 std::vector<int> Bytes(const CMemoryImage& image, uint32_t address, uint32_t length) {
     std::vector<int> bytes;
-    for (uint32_t i = 0; i < length; ++i) bytes.push_back(image.GetByte(address + i));
+    for (uint32_t i = 0; i < length; ++i)
+        bytes.push_back(image.GetByte(address + i));
     return bytes;
 }
 
@@ -53,15 +54,20 @@ TEST(DefaultImages, EditionsDifferInExactlyTheNamedBytes) {
         if (Lmr().GetByte(a) != Pmr().GetByte(a)) differing.insert(a);
 
     EXPECT_EQ(differing.size(), 928u);
-    for (uint32_t a : differing) EXPECT_TRUE(InNamedDifference(a)) << "unexpected difference at " << std::hex << a;
+    for (uint32_t a : differing)
+        EXPECT_TRUE(InNamedDifference(a)) << "unexpected difference at " << std::hex << a;
     // Outside the channel records and the tone code records every named byte differs; inside them
     // the records' bytes 16 and 18 are 0x00 in both editions.
     std::vector<uint32_t> named = {0x00A1, 0x00AF, 0x01BA, 0x01C3};
-    for (uint32_t a = 0x0160; a <= 0x0163; ++a) named.push_back(a);
-    for (uint32_t a = 0x017E; a <= 0x0195; ++a) named.push_back(a);
+    for (uint32_t a = 0x0160; a <= 0x0163; ++a)
+        named.push_back(a);
+    for (uint32_t a = 0x017E; a <= 0x0195; ++a)
+        named.push_back(a);
     for (uint32_t r = 0; r < 256; ++r)
-        for (uint32_t byte : {15u, 17u, 19u}) named.push_back(0x0400 + 20 * r + byte);
-    for (uint32_t a : named) EXPECT_EQ(differing.count(a), 1u) << "no difference at " << std::hex << a;
+        for (uint32_t byte : {15u, 17u, 19u})
+            named.push_back(0x0400 + 20 * r + byte);
+    for (uint32_t a : named)
+        EXPECT_EQ(differing.count(a), 1u) << "no difference at " << std::hex << a;
 }
 
 TEST(DefaultImages, BytesNotDescribedAreZero) {
@@ -112,16 +118,34 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"scan list 10 mode", 0x0372, {0x91, 0x00}, {}},
         ContentCase{"first channel",
                     0x0400,
-                    {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x08, 0x00, 0x91, 0x02, 0x30, 0x00, 0x00, 0x01, 0x00,
-                     0x00, 0x81, 0x00, 0x00},
-                    {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x08, 0x00, 0x91, 0x02, 0x30, 0x00, 0x00, 0x01, 0x01,
-                     0x00, 0x00, 0x00, 0xFF}},
-        ContentCase{"last channel's end", 0x17FA, {0x01, 0x00, 0x00, 0x81, 0x00, 0x00}, {0x01, 0x01, 0x00, 0x00, 0x00, 0xFF}},
-        ContentCase{"tone code group 0", 0x1960, {0x01, 0xFF, 0xFF, 0xFF, 0x19, 0x00}, {0x11, 0x11, 0x1F, 0xFF, 0x19, 0x00}},
-        ContentCase{"tone code group 8", 0x1990, {0x01, 0xFF, 0xFF, 0xFF, 0x19, 0x00}, {0x99, 0x99, 0x9F, 0xFF, 0x19, 0x00}},
-        ContentCase{"tone code group 9", 0x1996, {0x01, 0xFF, 0xFF, 0xFF, 0x19, 0x00}, {0x00, 0x00, 0x0F, 0xFF, 0x19, 0x00}},
-        ContentCase{"tone code group 28", 0x1A08, {0x01, 0xFF, 0xFF, 0xFF, 0x00, 0x30}, {0x00, 0x00, 0x0F, 0xFF, 0x00, 0x30}},
-        ContentCase{"tone code group 31", 0x1A1A, {0x01, 0xFF, 0xFF, 0xFF, 0x00, 0x30}, {0x00, 0x00, 0x0F, 0xFF, 0x00, 0x30}},
+                    {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x08, 0x00, 0x91,
+                     0x02, 0x30, 0x00, 0x00, 0x01, 0x00, 0x00, 0x81, 0x00, 0x00},
+                    {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x08, 0x00, 0x91,
+                     0x02, 0x30, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0xFF}},
+        ContentCase{"last channel's end",
+                    0x17FA,
+                    {0x01, 0x00, 0x00, 0x81, 0x00, 0x00},
+                    {0x01, 0x01, 0x00, 0x00, 0x00, 0xFF}},
+        ContentCase{"tone code group 0",
+                    0x1960,
+                    {0x01, 0xFF, 0xFF, 0xFF, 0x19, 0x00},
+                    {0x11, 0x11, 0x1F, 0xFF, 0x19, 0x00}},
+        ContentCase{"tone code group 8",
+                    0x1990,
+                    {0x01, 0xFF, 0xFF, 0xFF, 0x19, 0x00},
+                    {0x99, 0x99, 0x9F, 0xFF, 0x19, 0x00}},
+        ContentCase{"tone code group 9",
+                    0x1996,
+                    {0x01, 0xFF, 0xFF, 0xFF, 0x19, 0x00},
+                    {0x00, 0x00, 0x0F, 0xFF, 0x19, 0x00}},
+        ContentCase{"tone code group 28",
+                    0x1A08,
+                    {0x01, 0xFF, 0xFF, 0xFF, 0x00, 0x30},
+                    {0x00, 0x00, 0x0F, 0xFF, 0x00, 0x30}},
+        ContentCase{"tone code group 31",
+                    0x1A1A,
+                    {0x01, 0xFF, 0xFF, 0xFF, 0x00, 0x30},
+                    {0x00, 0x00, 0x0F, 0xFF, 0x00, 0x30}},
         ContentCase{"0x1A20", 0x1A20, {0x00, 0x00, 0x82, 0x07, 0x00}, {}},
         ContentCase{"code group 1",
                     0x1A25,
@@ -149,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FixedPasswords : public IPasswordProvider {
 public:
-    FixedPasswords(std::string user, std::string dealer) : user_(std::move(user)), dealer_(std::move(dealer)) {}
+    FixedPasswords(std::string user, std::string dealer)
+        : user_(std::move(user)), dealer_(std::move(dealer)) {}
     std::string UserPassword() const override { return user_; }
     std::string DealerPasscode() const override { return dealer_; }
 
@@ -208,9 +233,9 @@ protected:
 TEST_F(DefaultRestore, RangeCopiesTheEditionsRecord) {
     ASSERT_EQ(image.GetByte(0x0400), 0x00); // freshly attached: all zero
     EXPECT_EQ(defaults.RestoreRange(1, 0x0400, 20), 1);
-    EXPECT_EQ(Bytes(image, 0x0400, 21), (std::vector<int>{0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x08, 0x00, 0x91,
-                                                           0x02, 0x30, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0xFF,
-                                                           0x00}));
+    EXPECT_EQ(Bytes(image, 0x0400, 21),
+              (std::vector<int>{0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x08, 0x00, 0x91, 0x02,
+                                0x30, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0xFF, 0x00}));
     EXPECT_EQ(defaults.RestoreRange(0, 0x0400, 20), 1);
     EXPECT_EQ(Bytes(image, 0x040F, 5), (std::vector<int>{0x00, 0x00, 0x81, 0x00, 0x00}));
 }
@@ -271,7 +296,8 @@ TEST_P(NewDocument, DecodesToTheFactoryChannels) {
     EXPECT_EQ(hub->model->GetModel(), edition);
     EXPECT_EQ(hub->Image().GetByte(0x00A1), edition == kEditionPMR ? 0x10 : 0x00);
     EXPECT_EQ(value("Mch.BnkSet1"), 16);
-    for (int b = 2; b <= 16; ++b) EXPECT_EQ(value("Mch.BnkSet" + std::to_string(b)), 0) << b;
+    for (int b = 2; b <= 16; ++b)
+        EXPECT_EQ(value("Mch.BnkSet" + std::to_string(b)), 0) << b;
     EXPECT_EQ(value("Mch.PrioA"), 1);
     EXPECT_EQ(value("Mch.PrioB"), 1);
     EXPECT_EQ(value("Mch.Emr"), 0);
@@ -279,7 +305,8 @@ TEST_P(NewDocument, DecodesToTheFactoryChannels) {
         const std::string ch = "Mch.CH" + std::to_string(n) + ".";
         EXPECT_EQ(value(ch + "ChOn"), 0) << n;
         EXPECT_EQ(value(ch + "ScnLst1"), 1) << n;
-        for (int k = 2; k <= 10; ++k) EXPECT_EQ(value(ch + "ScnLst" + std::to_string(k)), 0) << n;
+        for (int k = 2; k <= 10; ++k)
+            EXPECT_EQ(value(ch + "ScnLst" + std::to_string(k)), 0) << n;
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(value(ch + "RxCNo" + std::to_string(k)), edition == kEditionPMR ? 1 : 0) << n;
     }

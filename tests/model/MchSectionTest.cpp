@@ -1,3 +1,4 @@
+#include "model/sections/MchSection.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/DefaultImages.h"
@@ -5,17 +6,16 @@
 #include "model/ImageLayout.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
-#include "model/sections/MchSection.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <ostream>
-#include <stdexcept>
-#include <tuple>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,8 +23,12 @@ namespace {
 
 constexpr uint32_t kRecords = 0x0400;
 
-uint32_t Record(int a) { return kRecords + 20 * static_cast<uint32_t>(a); }
-uint32_t Name(int a) { return 0x2000 + 12 * static_cast<uint32_t>(a); }
+uint32_t Record(int a) {
+    return kRecords + 20 * static_cast<uint32_t>(a);
+}
+uint32_t Name(int a) {
+    return 0x2000 + 12 * static_cast<uint32_t>(a);
+}
 
 // A hub showing the default image of one edition; the section's codec is run on its own.
 class MchCodec {
@@ -45,7 +49,8 @@ public:
     }
     std::vector<int> Bytes(uint32_t address, uint32_t length) {
         std::vector<int> out;
-        for (uint32_t i = 0; i < length; ++i) out.push_back(Image().GetByte(address + i));
+        for (uint32_t i = 0; i < length; ++i)
+            out.push_back(Image().GetByte(address + i));
         return out;
     }
 
@@ -72,7 +77,8 @@ struct BankCase {
 };
 
 void PrintTo(const BankCase& c, std::ostream* out) {
-    for (int w : c.words) *out << std::hex << w << " ";
+    for (int w : c.words)
+        *out << std::hex << w << " ";
 }
 
 class MchBanks : public ::testing::TestWithParam<BankCase> {};
@@ -80,7 +86,8 @@ class MchBanks : public ::testing::TestWithParam<BankCase> {};
 TEST_P(MchBanks, DecodeKeepsARunningTotal) {
     MchCodec codec(kEditionLMR);
     const BankCase& c = GetParam();
-    for (int b = 0; b < 16; ++b) codec.Image().PutWord(0x0100 + 2 * b, b < static_cast<int>(c.words.size()) ? c.words[b] : 0, 1);
+    for (int b = 0; b < 16; ++b)
+        codec.Image().PutWord(0x0100 + 2 * b, b < static_cast<int>(c.words.size()) ? c.words[b] : 0, 1);
     codec.Node("Mch.BnkSet0").SetInt(5);
     codec.Decode();
     EXPECT_EQ(codec.Node("Mch.BnkSet0").GetInt(), 0);
@@ -88,13 +95,13 @@ TEST_P(MchBanks, DecodeKeepsARunningTotal) {
         EXPECT_EQ(codec.Node("Mch.BnkSet" + std::to_string(b + 1)).GetInt(), c.sizes[b]) << "bank " << b + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, MchBanks,
-    ::testing::Values(BankCase{{0x00F0, 0x0020, 0x0005}, {240, 0, 0}}, BankCase{{0x0100, 0x0001}, {256, 0}},
-                      BankCase{{0x0080, 0x0080, 0x0001, 0x0000}, {128, 128, 0, 0}},
-                      BankCase{{0xFFFF, 0x0001, 0x0000}, {0, 0, 0}},
-                      BankCase{std::vector<int>(16, 0x0010), std::vector<int>(16, 16)},
-                      BankCase{{0x0000, 0x0101, 0x0001}, {0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Words, MchBanks,
+                         ::testing::Values(BankCase{{0x00F0, 0x0020, 0x0005}, {240, 0, 0}},
+                                           BankCase{{0x0100, 0x0001}, {256, 0}},
+                                           BankCase{{0x0080, 0x0080, 0x0001, 0x0000}, {128, 128, 0, 0}},
+                                           BankCase{{0xFFFF, 0x0001, 0x0000}, {0, 0, 0}},
+                                           BankCase{std::vector<int>(16, 0x0010), std::vector<int>(16, 16)},
+                                           BankCase{{0x0000, 0x0101, 0x0001}, {0, 0, 0}}));
 
 TEST_F(MchSection, BankSizesEncodeBigEndianAndBank0IsNotWritten) {
     Image().SetByte(0x0120, 0x77); // the byte after the sixteen words
@@ -115,7 +122,8 @@ TEST_F(MchSection, PrioritiesAreStoredMinusOne) {
         EXPECT_EQ(Node("Mch.PrioA").GetInt(), prio) << byte;
         EXPECT_EQ(Node("Mch.PrioB").GetInt(), prio) << byte;
     }
-    for (const auto& [prio, byte] : std::vector<std::pair<int, int>>{{0, 0x00}, {1, 0x00}, {16, 0x0F}, {256, 0xFF}}) {
+    for (const auto& [prio, byte] :
+         std::vector<std::pair<int, int>>{{0, 0x00}, {1, 0x00}, {16, 0x0F}, {256, 0xFF}}) {
         Node("Mch.PrioA").SetInt(prio);
         Node("Mch.PrioB").SetInt(prio);
         Encode();
@@ -132,8 +140,8 @@ TEST_F(MchSection, EmergencyChannelNeedsItsFlag) {
     struct Case {
         int flagByte, emrByte, emr;
     };
-    for (const Case& c : {Case{0x00, 0x33, 0}, Case{0xDF, 0x33, 0}, Case{0x20, 0x00, 1}, Case{0x20, 0xFF, 256},
-                          Case{0x20, 0x09, 10}}) {
+    for (const Case& c : {Case{0x00, 0x33, 0}, Case{0xDF, 0x33, 0}, Case{0x20, 0x00, 1},
+                          Case{0x20, 0xFF, 256}, Case{0x20, 0x09, 10}}) {
         Image().SetByte(0x00A2, c.flagByte);
         Image().SetByte(0x0098, c.emrByte);
         Decode();
@@ -161,7 +169,8 @@ TEST_F(MchSection, SmarTrunkFlagsAreOneBitPerBankHighBitFirst) {
     Image().SetByte(0x0096, 0x41); // banks 2 and 8
     Image().SetByte(0x0097, 0x00);
     Decode();
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(Node("Mch.SmTr" + std::to_string(i)).GetInt(), i == 2 || i == 8) << i;
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(Node("Mch.SmTr" + std::to_string(i)).GetInt(), i == 2 || i == 8) << i;
 }
 
 // ---- record fields as tables ------------------------------------------------------------------
@@ -169,13 +178,15 @@ TEST_F(MchSection, SmarTrunkFlagsAreOneBitPerBankHighBitFirst) {
 struct FieldCase {
     const char* label;
     const char* child;
-    std::vector<std::pair<int, int>> bits; // (record byte, bit) of the code, most significant first
-    std::function<int(int)> decode;        // code -> value
-    int edition;                           // the edition that encodes the field; -1 both
+    std::vector<std::pair<int, int>> bits;   // (record byte, bit) of the code, most significant first
+    std::function<int(int)> decode;          // code -> value
+    int edition;                             // the edition that encodes the field; -1 both
     std::vector<std::pair<int, int>> encode; // node value -> code
 };
 
-void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 std::function<int(int)> Table(std::vector<int> table) {
     return [table](int code) { return table.at(static_cast<size_t>(code)); };
@@ -185,12 +196,14 @@ std::function<int(int)> UpTo(int max) {
 }
 std::vector<std::pair<int, int>> Identity(int last) {
     std::vector<std::pair<int, int>> pairs;
-    for (int v = 0; v <= last; ++v) pairs.emplace_back(v, v);
+    for (int v = 0; v <= last; ++v)
+        pairs.emplace_back(v, v);
     return pairs;
 }
 std::vector<std::pair<int, int>> ByteBits(int byte, int high, int low) {
     std::vector<std::pair<int, int>> bits;
-    for (int b = high; b >= low; --b) bits.emplace_back(byte, b);
+    for (int b = high; b >= low; --b)
+        bits.emplace_back(byte, b);
     return bits;
 }
 FieldCase FlagCase(const char* child, int byte, int bit, int edition = -1) {
@@ -199,20 +212,23 @@ FieldCase FlagCase(const char* child, int byte, int bit, int edition = -1) {
 
 int ReadCode(MchCodec& codec, int a, const FieldCase& c) {
     int code = 0;
-    for (const auto& [byte, bit] : c.bits) code = code * 2 + codec.Image().GetBit(Record(a) + byte, bit);
+    for (const auto& [byte, bit] : c.bits)
+        code = code * 2 + codec.Image().GetBit(Record(a) + byte, bit);
     return code;
 }
 
 void WriteCode(MchCodec& codec, int a, const FieldCase& c, int code) {
     int shift = static_cast<int>(c.bits.size());
-    for (const auto& [byte, bit] : c.bits) codec.Image().SetBit(Record(a) + byte, bit, (code >> --shift) & 1);
+    for (const auto& [byte, bit] : c.bits)
+        codec.Image().SetBit(Record(a) + byte, bit, (code >> --shift) & 1);
 }
 
 std::vector<int> CodesToTry(const FieldCase& c) {
     std::vector<int> codes;
     const int count = 1 << c.bits.size();
     if (count <= 16) {
-        for (int code = 0; code < count; ++code) codes.push_back(code);
+        for (int code = 0; code < count; ++code)
+            codes.push_back(code);
     } else {
         for (int code : {0, 1, 2, 3, 4, 9, 31, 32, 33, 63, 64, 100, 127, 128, 200, 254, 255})
             if (code < count) codes.push_back(code);
@@ -248,23 +264,43 @@ TEST_P(MchRecordField, EncodesInItsEdition) {
                 codec.Decode();
                 codec.Ch(a + 1, c.child).SetInt(value);
                 codec.Encode();
-                EXPECT_EQ(ReadCode(codec, a, c), code) << c.child << " value " << value << " edition " << edition;
+                EXPECT_EQ(ReadCode(codec, a, c), code)
+                    << c.child << " value " << value << " edition " << edition;
             }
         }
     }
 }
 
 // Sel and ScrmOn keep their low bit in the higher bit position; AutoReset's bit 1 means timer A off.
-int AutoResetCode(int v) { return (v % 2 == 0 ? 2 : 0) + v / 2; }
-int AutoResetValue(int code) { return ((code >> 1) & 1 ? 0 : 1) + (code & 1) * 2; }
+int AutoResetCode(int v) {
+    return (v % 2 == 0 ? 2 : 0) + v / 2;
+}
+int AutoResetValue(int code) {
+    return ((code >> 1) & 1 ? 0 : 1) + (code & 1) * 2;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, MchRecordField,
     ::testing::Values(
         FlagCase("PwrSave", 9, 7), FlagCase("TOT", 9, 4),
-        FieldCase{"LockoutL", "LockoutL", ByteBits(9, 3, 2), UpTo(2), kEditionLMR, {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {255, 2}}},
-        FieldCase{"LockoutP", "LockoutP", ByteBits(9, 3, 2), UpTo(3), kEditionPMR, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}}},
-        FieldCase{"RfPwr", "RfPwr", ByteBits(9, 1, 0), Table({0, 0, 1, 2}), -1, {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {200, 1}}},
+        FieldCase{"LockoutL",
+                  "LockoutL",
+                  ByteBits(9, 3, 2),
+                  UpTo(2),
+                  kEditionLMR,
+                  {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {255, 2}}},
+        FieldCase{"LockoutP",
+                  "LockoutP",
+                  ByteBits(9, 3, 2),
+                  UpTo(3),
+                  kEditionPMR,
+                  {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}}},
+        FieldCase{"RfPwr",
+                  "RfPwr",
+                  ByteBits(9, 1, 0),
+                  Table({0, 0, 1, 2}),
+                  -1,
+                  {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {200, 1}}},
         FieldCase{"LogInOfL",
                   "LogInOfL",
                   ByteBits(10, 7, 4),
@@ -297,7 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
                   ByteBits(11, 1, 0),
                   AutoResetValue,
                   kEditionPMR,
-                  {{0, AutoResetCode(0)}, {1, AutoResetCode(1)}, {2, AutoResetCode(2)}, {3, AutoResetCode(3)},
+                  {{0, AutoResetCode(0)},
+                   {1, AutoResetCode(1)},
+                   {2, AutoResetCode(2)},
+                   {3, AutoResetCode(3)},
                    {7, AutoResetCode(3)}}},
         FlagCase("WidNar", 12, 7),
         FieldCase{"ScrmOn", "ScrmOn", {{12, 5}, {12, 6}}, UpTo(2), -1, {{0, 0}, {1, 1}, {2, 2}, {3, 2}}},
@@ -308,7 +347,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](int code) { return code == 0 ? 1 : code; },
                   -1,
                   {{0, 1}, {1, 1}, {2, 2}, {128, 128}, {255, 255}}},
-        FieldCase{"IdPos", "IdPos", ByteBits(15, 7, 6), Table({0, 1, 0, 2}), kEditionPMR,
+        FieldCase{"IdPos",
+                  "IdPos",
+                  ByteBits(15, 7, 6),
+                  Table({0, 1, 0, 2}),
+                  kEditionPMR,
                   {{0, 0}, {1, 1}, {2, 3}, {3, 0}, {9, 0}}},
         FieldCase{"Form",
                   "Form",
@@ -319,10 +362,16 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase("RPTLng", 16, 7, kEditionPMR),
         FieldCase{"RPT", "RPT", ByteBits(16, 6, 0), UpTo(32), kEditionPMR, Identity(32)},
         FlagCase("STNLng", 17, 7, kEditionPMR),
-        FieldCase{"STN", "STN", ByteBits(17, 6, 0), UpTo(32), kEditionPMR, {{0, 0}, {17, 17}, {32, 32}, {99, 32}}},
+        FieldCase{
+            "STN", "STN", ByteBits(17, 6, 0), UpTo(32), kEditionPMR, {{0, 0}, {17, 17}, {32, 32}, {99, 32}}},
         FlagCase("IdLng", 18, 7, kEditionPMR),
         FieldCase{"Id", "Id", ByteBits(18, 6, 0), UpTo(32), kEditionPMR, {{0, 0}, {31, 31}, {32, 32}}},
-        FieldCase{"TwoTon", "2Ton", ByteBits(19, 7, 0), UpTo(3), kEditionLMR, {{0, 0}, {1, 1}, {3, 3}, {4, 3}, {200, 3}}},
+        FieldCase{"TwoTon",
+                  "2Ton",
+                  ByteBits(19, 7, 0),
+                  UpTo(3),
+                  kEditionLMR,
+                  {{0, 0}, {1, 1}, {3, 3}, {4, 3}, {200, 3}}},
         FlagCase("RxCNo1", 19, 7, kEditionPMR), FlagCase("RxCNo2", 19, 6, kEditionPMR),
         FlagCase("RxCNo3", 19, 5, kEditionPMR), FlagCase("RxCNo4", 19, 4, kEditionPMR),
         FlagCase("RxCNo5", 19, 3, kEditionPMR), FlagCase("RxCNo6", 19, 2, kEditionPMR),
@@ -336,10 +385,10 @@ TEST_F(MchSection, FrequencyBytesAndInhibitBits) {
         std::vector<uint8_t> bytes;
         int chOn, inhibit, hz;
     };
-    for (const Case& c : {Case{{0x94, 0x65, 0x20}, 1, 1, 146520000}, Case{{0x14, 0x65, 0x20}, 1, 0, 146520000},
-                          Case{{0x7F, 0xFF, 0xFF}, 1, 0, 0}, Case{{0x1A, 0x00, 0x00}, 1, 0, 0},
-                          Case{{0x79, 0x99, 0x99}, 1, 0, 799995000}, Case{{0x00, 0x00, 0x00}, 1, 0, 0},
-                          Case{{0xFF, 0x00, 0x00}, 0, 0, 0}}) {
+    for (const Case& c : {Case{{0x94, 0x65, 0x20}, 1, 1, 146520000},
+                          Case{{0x14, 0x65, 0x20}, 1, 0, 146520000}, Case{{0x7F, 0xFF, 0xFF}, 1, 0, 0},
+                          Case{{0x1A, 0x00, 0x00}, 1, 0, 0}, Case{{0x79, 0x99, 0x99}, 1, 0, 799995000},
+                          Case{{0x00, 0x00, 0x00}, 1, 0, 0}, Case{{0xFF, 0x00, 0x00}, 0, 0, 0}}) {
         std::vector<uint8_t> record = kBusyRecord;
         std::copy(c.bytes.begin(), c.bytes.end(), record.begin());
         PutRecord(9, record);
@@ -360,9 +409,11 @@ TEST_F(MchSection, FrequencyBytesAndInhibitBits) {
 TEST_F(MchSection, FrequenciesEncodeAsKilohertzDigits) {
     PutRecord(9, kBusyRecord);
     Decode();
-    for (const auto& [hz, inhibit, bytes] : std::vector<std::tuple<int, int, std::vector<int>>>{
-             {146520999, 1, {0x94, 0x65, 0x20}}, {0, 0, {0x00, 0x00, 0x00}}, {799995000, 0, {0x79, 0x99, 0x95}},
-             {430012500, 1, {0xC3, 0x00, 0x12}}}) {
+    for (const auto& [hz, inhibit, bytes] :
+         std::vector<std::tuple<int, int, std::vector<int>>>{{146520999, 1, {0x94, 0x65, 0x20}},
+                                                             {0, 0, {0x00, 0x00, 0x00}},
+                                                             {799995000, 0, {0x79, 0x99, 0x95}},
+                                                             {430012500, 1, {0xC3, 0x00, 0x12}}}) {
         Ch(10, "FreqRx").SetInt(hz);
         Ch(10, "InhCh").SetInt(inhibit);
         Ch(10, "FreqTx").SetInt(hz);
@@ -382,15 +433,15 @@ TEST_F(MchSection, FrequenciesEncodeAsKilohertzDigits) {
 
 TEST_F(MchSection, ToneCodesOfBothTones) {
     for (const auto& [code, value] : std::vector<std::pair<int, int>>{{0x000, 0},
-                                                                       {0x032, 50},
-                                                                       {0x033, 51},
-                                                                       {0x0FF, 51},
-                                                                       {0x6A7, 3247},
-                                                                       {0x4A7, 2247},
-                                                                       {0x400, 2000},
-                                                                       {0x7FF, 3777},
-                                                                       {0x800, 1000},
-                                                                       {0xFFF, 1000}}) {
+                                                                      {0x032, 50},
+                                                                      {0x033, 51},
+                                                                      {0x0FF, 51},
+                                                                      {0x6A7, 3247},
+                                                                      {0x4A7, 2247},
+                                                                      {0x400, 2000},
+                                                                      {0x7FF, 3777},
+                                                                      {0x800, 1000},
+                                                                      {0xFFF, 1000}}) {
         std::vector<uint8_t> record = kBusyRecord;
         record[6] = static_cast<uint8_t>(code >> 4);
         record[7] = static_cast<uint8_t>((code & 0x0F) << 4 | 0x08);
@@ -407,13 +458,22 @@ TEST_F(MchSection, ToneCodesOfBothTones) {
         EXPECT_EQ(Ch(10, "CTonRx").GetInt(), 1000) << std::hex << code;
         EXPECT_EQ(Ch(10, "CTonTx").GetInt(), value) << std::hex << code;
     }
-    for (const auto& [value, code] : std::vector<std::pair<int, int>>{
-             {3247, 0x6A7}, {2247, 0x4A7}, {0, 0x000}, {51, 0x033}, {60, 0x800}, {1000, 0x800}, {1999, 0x800},
-             {2000, 0x400}, {3777, 0x7FF}, {4000, 0x800}, {5000, 0x800}}) {
+    for (const auto& [value, code] : std::vector<std::pair<int, int>>{{3247, 0x6A7},
+                                                                      {2247, 0x4A7},
+                                                                      {0, 0x000},
+                                                                      {51, 0x033},
+                                                                      {60, 0x800},
+                                                                      {1000, 0x800},
+                                                                      {1999, 0x800},
+                                                                      {2000, 0x400},
+                                                                      {3777, 0x7FF},
+                                                                      {4000, 0x800},
+                                                                      {5000, 0x800}}) {
         Ch(10, "CTonRx").SetInt(value);
         Ch(10, "CTonTx").SetInt(1000);
         Encode();
-        EXPECT_EQ(Bytes(Record(9) + 6, 3), (std::vector<int>{code >> 4, (code & 0x0F) << 4 | 0x08, 0x00})) << value;
+        EXPECT_EQ(Bytes(Record(9) + 6, 3), (std::vector<int>{code >> 4, (code & 0x0F) << 4 | 0x08, 0x00}))
+            << value;
         Ch(10, "CTonRx").SetInt(1000);
         Ch(10, "CTonTx").SetInt(value);
         Encode();
@@ -443,16 +503,17 @@ TEST_F(MchSection, NameEncodesPaddedOrCut) {
         std::string bytes;
         int present;
     };
-    for (const Case& c : {Case{"A%A%%", std::string("A\x10%         ", 12), 1},
-                          Case{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL", 1}, Case{"", std::string(12, ' '), 0},
-                          Case{"  X", "  X         ", 1}, Case{"%P%%%", std::string("\x1F%%         ", 12), 1},
-                          Case{"\xE9t\xE9", " t          ", 1}}) {
+    for (const Case& c :
+         {Case{"A%A%%", std::string("A\x10%         ", 12), 1}, Case{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL", 1},
+          Case{"", std::string(12, ' '), 0}, Case{"  X", "  X         ", 1},
+          Case{"%P%%%", std::string("\x1F%%         ", 12), 1}, Case{"\xE9t\xE9", " t          ", 1}}) {
         Image().SetByte(Record(9) + 10, 0x5A | (c.present ? 0 : 0x04));
         Ch(10, "Text").SetText(c.text);
         Encode();
         const std::vector<int> expected(c.bytes.begin(), c.bytes.end());
         std::vector<int> written = Bytes(Name(9), 12);
-        for (int& b : written) b = static_cast<char>(b);
+        for (int& b : written)
+            b = static_cast<char>(b);
         EXPECT_EQ(written, expected) << c.text;
         EXPECT_EQ(Image().GetBit(Record(9) + 10, 2), c.present) << c.text;
     }
@@ -464,14 +525,17 @@ TEST_F(MchSection, ScanListMembershipBits) {
         uint32_t address;
         int bit;
     };
-    for (const Case& c : {Case{0, 1, 0x0220, 7}, Case{9, 3, 0x0265, 6}, Case{255, 10, 0x0371, 0}, Case{7, 2, 0x0242, 0}}) {
+    for (const Case& c :
+         {Case{0, 1, 0x0220, 7}, Case{9, 3, 0x0265, 6}, Case{255, 10, 0x0371, 0}, Case{7, 2, 0x0242, 0}}) {
         for (uint32_t k = 0; k < 10; ++k)
-            for (uint32_t i = 0; i < 32; ++i) Image().SetByte(0x0220 + 34 * k + i, 0x00);
+            for (uint32_t i = 0; i < 32; ++i)
+                Image().SetByte(0x0220 + 34 * k + i, 0x00);
         Image().SetBit(c.address, c.bit, 1);
         Decode();
         for (int k = 1; k <= 10; ++k) {
             EXPECT_EQ(Ch(c.a + 1, "ScnLst" + std::to_string(k)).GetInt(), k == c.list) << c.a << " " << k;
-            EXPECT_EQ(Ch(c.a + 2 > 256 ? c.a : c.a + 2, "ScnLst" + std::to_string(k)).GetInt(), 0) << c.a << " " << k;
+            EXPECT_EQ(Ch(c.a + 2 > 256 ? c.a : c.a + 2, "ScnLst" + std::to_string(k)).GetInt(), 0)
+                << c.a << " " << k;
         }
         // Written back only for a switched-on channel.
         Image().SetBit(c.address, c.bit, 0);
@@ -509,7 +573,8 @@ TEST_P(MchEditions, SwitchedOffChannelGetsTheFactoryRecordAndKeepsNameAndLists) 
 
     const CMemoryImage factory = BuildT7ZRDefaultImage(edition);
     std::vector<int> expected;
-    for (uint32_t i = 0; i < 20; ++i) expected.push_back(i == 0 ? 0xFF : factory.GetByte(Record(a) + i));
+    for (uint32_t i = 0; i < 20; ++i)
+        expected.push_back(i == 0 ? 0xFF : factory.GetByte(Record(a) + i));
     EXPECT_EQ(codec.Bytes(Record(a), 20), expected);
     EXPECT_EQ(codec.Bytes(0x2000, 0x0C00), names);
     EXPECT_EQ(codec.Bytes(0x0220, 340), lists);
@@ -535,7 +600,8 @@ TEST_P(MchEditions, FieldsPointerDecidesWhatIsEncodedAndDecodeResetsIt) {
     EXPECT_EQ(codec.Bytes(Record(2), 3), (std::vector<int>{0x14, 0x65, 0x20}));
 
     codec.Decode();
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(codec.Slot(n).GetFields(), &codec.Slot(n)) << n;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(codec.Slot(n).GetFields(), &codec.Slot(n)) << n;
     EXPECT_EQ(codec.Ch(1, "Text").GetText(), "SECOND");
     EXPECT_EQ(codec.Ch(1, "FreqRx").GetInt(), 440100000);
     EXPECT_EQ(codec.Ch(2, "ChOn").GetInt(), 0);
@@ -595,7 +661,8 @@ TEST(MchEditionFields, PmrWritesItsOwnFieldsAndNot2Ton) {
     codec.Ch(a + 1, "PTT").SetInt(0);
     codec.Ch(a + 1, "STN").SetInt(4);
     codec.Ch(a + 1, "STNLng").SetInt(0);
-    for (int k = 1; k <= 8; ++k) codec.Ch(a + 1, "RxCNo" + std::to_string(k)).SetInt(k % 2);
+    for (int k = 1; k <= 8; ++k)
+        codec.Ch(a + 1, "RxCNo" + std::to_string(k)).SetInt(k % 2);
     codec.Encode();
     const std::vector<int> after = codec.Bytes(Record(a), 20);
     EXPECT_EQ(after[19], 0xAA); // RxCNo1..8, not 2Ton
@@ -628,8 +695,10 @@ TEST(MchEditionFields, BothEditionsDecodeBothViewsOfAField) {
 
 // A random image with every third channel switched off, decoded, then random values in the tree.
 void Scramble(MchCodec& codec, std::mt19937& random) {
-    for (uint32_t a = 0; a < 0x3000; ++a) codec.Image().SetByte(a, static_cast<int>(random() & 0xFF));
-    for (int a = 0; a < 256; a += 3) codec.Image().SetByte(Record(a), 0xFF);
+    for (uint32_t a = 0; a < 0x3000; ++a)
+        codec.Image().SetByte(a, static_cast<int>(random() & 0xFF));
+    for (int a = 0; a < 256; a += 3)
+        codec.Image().SetByte(Record(a), 0xFF);
     codec.Decode();
     for (int n = 1; n <= 256; n += 5)
         for (CNode* child : codec.Slot(n).Children())
@@ -640,7 +709,8 @@ TEST_P(MchEditions, EncoderWritesOnlyTheBitsTheLayoutGivesIt) {
     std::vector<uint8_t> allowed(0x3000, 0);
     for (const OwnedBits& owned : ImageOwnership())
         if (std::string(owned.section) == "memory channels")
-            for (uint32_t i = 0; i < owned.length; ++i) allowed[owned.address + i] |= owned.mask;
+            for (uint32_t i = 0; i < owned.length; ++i)
+                allowed[owned.address + i] |= owned.mask;
 
     MchCodec codec(GetParam());
     std::mt19937 random(1234 + GetParam());

@@ -22,11 +22,13 @@ protected:
 
 std::vector<std::string> ChildNames(const CNode& node) {
     std::vector<std::string> names;
-    for (const CNode* child : node.Children()) names.push_back(child->GetName());
+    for (const CNode* child : node.Children())
+        names.push_back(child->GetName());
     return names;
 }
 
-void Walk(const CNode& node, const std::string& path, std::vector<std::pair<std::string, const CNode*>>& out) {
+void Walk(const CNode& node, const std::string& path,
+          std::vector<std::pair<std::string, const CNode*>>& out) {
     for (const CNode* child : node.Children()) {
         std::string childPath = path.empty() ? child->GetName() : path + "." + child->GetName();
         out.emplace_back(childPath, child);
@@ -36,33 +38,41 @@ void Walk(const CNode& node, const std::string& path, std::vector<std::pair<std:
 
 std::string Join(const CListValue& value) {
     std::string out;
-    for (const auto& [text, v] : value.Texts()) out += (out.empty() ? "" : ",") + text + "=" + std::to_string(v);
+    for (const auto& [text, v] : value.Texts())
+        out += (out.empty() ? "" : ",") + text + "=" + std::to_string(v);
     return out;
 }
 
 TEST_F(SettingTree, RootHasTheEightSectionsInOrder) {
-    EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"Mch", "ScanList", "CommonSet", "DTMFAutoD", "ContTon",
-                                                           "2ToneCodeCH", "5ToneCodeCH", "MakerR"}));
+    EXPECT_EQ(ChildNames(root),
+              (std::vector<std::string>{"Mch", "ScanList", "CommonSet", "DTMFAutoD", "ContTon", "2ToneCodeCH",
+                                        "5ToneCodeCH", "MakerR"}));
 }
 
 TEST_F(SettingTree, MchHoldsHeaderThenTheSlots) {
     std::vector<std::string> expected;
-    for (int i = 0; i <= 16; ++i) expected.push_back("BnkSet" + std::to_string(i));
+    for (int i = 0; i <= 16; ++i)
+        expected.push_back("BnkSet" + std::to_string(i));
     expected.insert(expected.end(), {"PrioA", "PrioB", "Emr"});
-    for (int i = 1; i <= 16; ++i) expected.push_back("SmTr" + std::to_string(i));
-    for (int n = 0; n <= 256; ++n) expected.push_back("CH" + std::to_string(n));
+    for (int i = 1; i <= 16; ++i)
+        expected.push_back("SmTr" + std::to_string(i));
+    for (int n = 0; n <= 256; ++n)
+        expected.push_back("CH" + std::to_string(n));
     EXPECT_EQ(ChildNames(Node("Mch")), expected);
 }
 
 TEST_F(SettingTree, EverySlotHasItsOwn54Children) {
-    std::vector<std::string> expected = {"ChOn",   "FreqRx",  "InhCh",   "FreqTx", "InhTx", "CTonRx",   "CTonTx",
-                                         "Text",   "WidNar",  "Compand", "PwrSave", "TOT",  "RfPwr",    "LockoutL",
-                                         "LockoutP"};
-    for (int k = 1; k <= 10; ++k) expected.push_back("ScnLst" + std::to_string(k));
-    expected.insert(expected.end(), {"ScnInc", "AutoResetL", "AutoResetP", "2Ton", "LogInOfL", "LogInOfP", "ScrmOn",
-                                     "ScrmCode", "Moni", "Sel", "Call", "PTT", "Mute", "Form", "RPT", "RPTLng", "STN",
-                                     "STNLng", "Id", "IdLng", "IdPos"});
-    for (int k = 1; k <= 8; ++k) expected.push_back("RxCNo" + std::to_string(k));
+    std::vector<std::string> expected = {"ChOn",    "FreqRx", "InhCh", "FreqTx",   "InhTx",
+                                         "CTonRx",  "CTonTx", "Text",  "WidNar",   "Compand",
+                                         "PwrSave", "TOT",    "RfPwr", "LockoutL", "LockoutP"};
+    for (int k = 1; k <= 10; ++k)
+        expected.push_back("ScnLst" + std::to_string(k));
+    expected.insert(expected.end(),
+                    {"ScnInc",   "AutoResetL", "AutoResetP", "2Ton",   "LogInOfL", "LogInOfP", "ScrmOn",
+                     "ScrmCode", "Moni",       "Sel",        "Call",   "PTT",      "Mute",     "Form",
+                     "RPT",      "RPTLng",     "STN",        "STNLng", "Id",       "IdLng",    "IdPos"});
+    for (int k = 1; k <= 8; ++k)
+        expected.push_back("RxCNo" + std::to_string(k));
     ASSERT_EQ(expected.size(), 54u);
 
     std::set<const CNode*> seen;
@@ -72,7 +82,8 @@ TEST_F(SettingTree, EverySlotHasItsOwn54Children) {
         ASSERT_NE(mch, nullptr) << n;
         EXPECT_EQ(mch->GetFields(), &slot) << n;
         EXPECT_EQ(ChildNames(slot), expected) << n;
-        for (const CNode* child : slot.Children()) EXPECT_TRUE(seen.insert(child).second) << "shared child in CH" << n;
+        for (const CNode* child : slot.Children())
+            EXPECT_TRUE(seen.insert(child).second) << "shared child in CH" << n;
     }
     EXPECT_EQ(seen.size(), 54u * 257u);
 }
@@ -82,9 +93,11 @@ TEST_F(SettingTree, EveryBuiltNodeIsInTheTreeOnce) {
     std::vector<std::pair<std::string, const CNode*>> all;
     Walk(root, "", all);
     std::map<const CNode*, int> times;
-    for (const auto& [path, node] : all) ++times[node];
+    for (const auto& [path, node] : all)
+        ++times[node];
     EXPECT_EQ(all.size(), radio.NodeCount());
-    for (const auto& owned : radio.Nodes()) EXPECT_EQ(times[owned.get()], 1) << owned->GetName();
+    for (const auto& owned : radio.Nodes())
+        EXPECT_EQ(times[owned.get()], 1) << owned->GetName();
 }
 
 TEST_F(SettingTree, NoNodeMapsTwoTextsToOneValue) {
@@ -99,7 +112,8 @@ TEST_F(SettingTree, NoNodeMapsTwoTextsToOneValue) {
         std::set<std::string> texts;
         for (const auto& [text, v] : value->Texts()) {
             auto [it, fresh] = byValue.emplace(v, text);
-            EXPECT_TRUE(fresh) << path << ": \"" << it->second << "\" and \"" << text << "\" both map to " << v;
+            EXPECT_TRUE(fresh) << path << ": \"" << it->second << "\" and \"" << text << "\" both map to "
+                               << v;
             EXPECT_TRUE(texts.insert(text).second) << path << ": text \"" << text << "\" twice";
         }
     }
@@ -114,7 +128,8 @@ TEST_F(SettingTree, ToneTableHasTheCtcssTonesUserAndOff) {
         "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
         "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
     CListValue::TextTable expected;
-    for (size_t i = 0; i < tones.size(); ++i) expected.emplace_back(tones[i], static_cast<int>(i));
+    for (size_t i = 0; i < tones.size(); ++i)
+        expected.emplace_back(tones[i], static_cast<int>(i));
     expected.emplace_back("USER", 51);
     expected.emplace_back("OFF", 1000);
     for (const char* path : {"Mch.CH0.CTonRx", "Mch.CH1.CTonTx", "Mch.CH256.CTonRx"}) {
@@ -143,7 +158,8 @@ struct ChildSpec {
 TEST_F(SettingTree, SlotChildrenHaveTheirRangesAndTexts) {
     const std::string offOn = "OFF=0,ON=1";
     std::string numbers = "OFF=0";
-    for (int i = 1; i <= 32; ++i) numbers += "," + std::to_string(i) + "=" + std::to_string(i);
+    for (int i = 1; i <= 32; ++i)
+        numbers += "," + std::to_string(i) + "=" + std::to_string(i);
     const std::vector<ChildSpec> specs = {
         {"ChOn", 0, 1, "OFF=0,ON=1"},
         {"InhCh", 0, 1, "OFF=0,ON=1"},
@@ -211,17 +227,22 @@ TEST_F(SettingTree, HeaderNodesAreNumbersUpTo256AndBits) {
 
 TEST_F(SettingTree, TemplateChannelHasItsValues) {
     const std::map<std::string, int> values = {
-        {"ChOn", 0},     {"InhCh", 0},    {"FreqRx", 0},    {"InhTx", 0},      {"FreqTx", 0},       {"CTonRx", 1000},
-        {"CTonTx", 1000}, {"WidNar", 0},  {"Compand", 1},   {"PwrSave", 1},    {"TOT", 1},          {"RfPwr", 0},
-        {"LockoutL", 0}, {"LockoutP", 0}, {"ScnLst1", 1},   {"ScnInc", 1},     {"AutoResetL", 1},   {"AutoResetP", 1},
-        {"2Ton", 0},     {"LogInOfL", 0}, {"LogInOfP", 0},  {"ScrmOn", 0},     {"ScrmCode", 1},     {"Moni", 5},
-        {"Sel", 0},      {"Call", 0},     {"PTT", 0},       {"Mute", 0},       {"Form", 1},         {"RPTLng", 0},
-        {"RPT", 0},      {"STNLng", 0},   {"STN", 0},       {"IdLng", 0},      {"Id", 0},           {"IdPos", 0},
+        {"ChOn", 0},      {"InhCh", 0},      {"FreqRx", 0},     {"InhTx", 0},    {"FreqTx", 0},
+        {"CTonRx", 1000}, {"CTonTx", 1000},  {"WidNar", 0},     {"Compand", 1},  {"PwrSave", 1},
+        {"TOT", 1},       {"RfPwr", 0},      {"LockoutL", 0},   {"LockoutP", 0}, {"ScnLst1", 1},
+        {"ScnInc", 1},    {"AutoResetL", 1}, {"AutoResetP", 1}, {"2Ton", 0},     {"LogInOfL", 0},
+        {"LogInOfP", 0},  {"ScrmOn", 0},     {"ScrmCode", 1},   {"Moni", 5},     {"Sel", 0},
+        {"Call", 0},      {"PTT", 0},        {"Mute", 0},       {"Form", 1},     {"RPTLng", 0},
+        {"RPT", 0},       {"STNLng", 0},     {"STN", 0},        {"IdLng", 0},    {"Id", 0},
+        {"IdPos", 0},
     };
     CNode& slot = Node("Mch.CH0");
-    for (const auto& [name, value] : values) EXPECT_EQ(ChildOf(slot, name).GetInt(), value) << name;
-    for (int k = 2; k <= 10; ++k) EXPECT_EQ(ChildOf(slot, "ScnLst" + std::to_string(k)).GetInt(), 0) << k;
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(ChildOf(slot, "RxCNo" + std::to_string(k)).GetInt(), 1) << k;
+    for (const auto& [name, value] : values)
+        EXPECT_EQ(ChildOf(slot, name).GetInt(), value) << name;
+    for (int k = 2; k <= 10; ++k)
+        EXPECT_EQ(ChildOf(slot, "ScnLst" + std::to_string(k)).GetInt(), 0) << k;
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(ChildOf(slot, "RxCNo" + std::to_string(k)).GetInt(), 1) << k;
     EXPECT_EQ(ChildOf(slot, "Text").GetText(), "");
     // An ordinary slot keeps its construction values until the first decode.
     EXPECT_EQ(Node("Mch.CH1.Moni").GetInt(), 0);

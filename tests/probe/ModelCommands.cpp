@@ -22,9 +22,13 @@ constexpr uint32_t kImageSize = 0x3000;
 
 const char* Hex = "0123456789ABCDEF";
 
-std::string HexByte(int b) { return {Hex[(b >> 4) & 0xF], Hex[b & 0xF]}; }
+std::string HexByte(int b) {
+    return {Hex[(b >> 4) & 0xF], Hex[b & 0xF]};
+}
 
-std::string HexWord(uint32_t a) { return HexByte(static_cast<int>(a >> 8)) + HexByte(static_cast<int>(a & 0xFF)); }
+std::string HexWord(uint32_t a) {
+    return HexByte(static_cast<int>(a >> 8)) + HexByte(static_cast<int>(a & 0xFF));
+}
 
 // A node text on one line: control characters and the backslash are escaped.
 std::string Printable(const std::string& text) {
@@ -50,10 +54,13 @@ int ParseEdition(const std::string& text) {
 // A range of the image that must lie inside it.
 void CheckRange(uint32_t address, uint32_t length) {
     if (address > kImageSize || length > kImageSize - address)
-        throw ProbeError("range " + HexWord(address) + "+" + std::to_string(length) + " lies outside the image");
+        throw ProbeError("range " + HexWord(address) + "+" + std::to_string(length) +
+                         " lies outside the image");
 }
 
-std::string SystemError() { return std::strerror(errno); }
+std::string SystemError() {
+    return std::strerror(errno);
+}
 
 void LoadRaw(CProbe& probe, const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -111,10 +118,11 @@ void RegisterModelCommands(CProbe& probe) {
                        line.Expect(1, 1, "reset LMR|PMR");
                        p.Hub().model->SetModel(ParseEdition(line.Word(0)), 1);
                    });
-    probe.Register("edition", "edition", "print the edition (LMR or PMR)", [](CProbe& p, const ProbeLine& line) {
-        line.Expect(0, 0, "edition");
-        p.Out() << (p.Hub().model->GetModel() == kEditionPMR ? "PMR" : "LMR") << '\n';
-    });
+    probe.Register("edition", "edition", "print the edition (LMR or PMR)",
+                   [](CProbe& p, const ProbeLine& line) {
+                       line.Expect(0, 0, "edition");
+                       p.Out() << (p.Hub().model->GetModel() == kEditionPMR ? "PMR" : "LMR") << '\n';
+                   });
     probe.Register("loadraw", "loadraw FILE", "replace the image with the 12,288 bytes of FILE (no decode)",
                    [](CProbe& p, const ProbeLine& line) {
                        line.Expect(1, 1, "loadraw FILE");
@@ -152,20 +160,23 @@ void RegisterModelCommands(CProbe& probe) {
                            p.Out() << text << '\n';
                        }
                    });
-    probe.Register("decode", "decode", "decode the image into the tree", [](CProbe& p, const ProbeLine& line) {
-        line.Expect(0, 0, "decode");
-        p.Hub().DistributeImage();
-    });
-    probe.Register("encode", "encode", "encode the tree into the image", [](CProbe& p, const ProbeLine& line) {
-        line.Expect(0, 0, "encode");
-        p.Hub().CollectImage();
-    });
+    probe.Register("decode", "decode", "decode the image into the tree",
+                   [](CProbe& p, const ProbeLine& line) {
+                       line.Expect(0, 0, "decode");
+                       p.Hub().DistributeImage();
+                   });
+    probe.Register("encode", "encode", "encode the tree into the image",
+                   [](CProbe& p, const ProbeLine& line) {
+                       line.Expect(0, 0, "encode");
+                       p.Hub().CollectImage();
+                   });
     probe.Register("get", "get PATH", "print PATH = INT \"TEXT\"", [](CProbe& p, const ProbeLine& line) {
         line.Expect(1, 1, "get PATH");
         const CNode& node = p.NodeAt(line.Word(0));
         p.Out() << line.Word(0) << " = " << node.GetInt() << " \"" << Printable(node.GetText()) << "\"\n";
     });
-    probe.Register("set", "set PATH TEXT", "SetText with the rest of the line (\"...\" keeps blanks, \"\" is empty)",
+    probe.Register("set", "set PATH TEXT",
+                   "SetText with the rest of the line (\"...\" keeps blanks, \"\" is empty)",
                    [](CProbe& p, const ProbeLine& line) {
                        line.Expect(2, SIZE_MAX, "set PATH TEXT");
                        CNode& node = p.NodeAt(line.Word(0));
@@ -176,7 +187,8 @@ void RegisterModelCommands(CProbe& probe) {
         CNode& node = p.NodeAt(line.Word(0));
         node.SetInt(ParseDecimalInt(line.Word(1), "integer"));
     });
-    probe.Register("children", "children [PATH]", "print the names of the node's children (the root's without PATH)",
+    probe.Register("children", "children [PATH]",
+                   "print the names of the node's children (the root's without PATH)",
                    [](CProbe& p, const ProbeLine& line) {
                        line.Expect(0, 1, "children [PATH]");
                        const CNode& node = p.NodeAt(line.Count() ? line.Word(0) : std::string());
@@ -187,10 +199,11 @@ void RegisterModelCommands(CProbe& probe) {
                        }
                        p.Out() << names << '\n';
                    });
-    probe.Register("count", "count", "print the number of nodes in the tree", [](CProbe& p, const ProbeLine& line) {
-        line.Expect(0, 0, "count");
-        auto* radio = dynamic_cast<CT7ZRRadioDataManager*>(p.Hub().radioData.get());
-        if (!radio) throw ProbeError("the hub has no RD-T7ZR tree");
-        p.Out() << radio->NodeCount() << '\n';
-    });
+    probe.Register("count", "count", "print the number of nodes in the tree",
+                   [](CProbe& p, const ProbeLine& line) {
+                       line.Expect(0, 0, "count");
+                       auto* radio = dynamic_cast<CT7ZRRadioDataManager*>(p.Hub().radioData.get());
+                       if (!radio) throw ProbeError("the hub has no RD-T7ZR tree");
+                       p.Out() << radio->NodeCount() << '\n';
+                   });
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Cuts a "#" comment: one that starts the line or follows a blank, outside double quotes.
 std::string WithoutComment(const std::string& line) {
@@ -26,8 +28,10 @@ std::string WithoutComment(const std::string& line) {
 
 std::string Trimmed(std::string_view text) {
     size_t start = 0, end = text.size();
-    while (start < end && (IsBlank(text[start]) || text[start] == '\r' || text[start] == '\n')) ++start;
-    while (end > start && (IsBlank(text[end - 1]) || text[end - 1] == '\r' || text[end - 1] == '\n')) --end;
+    while (start < end && (IsBlank(text[start]) || text[start] == '\r' || text[start] == '\n'))
+        ++start;
+    while (end > start && (IsBlank(text[end - 1]) || text[end - 1] == '\r' || text[end - 1] == '\n'))
+        --end;
     return std::string(text.substr(start, end - start));
 }
 
@@ -36,10 +40,12 @@ std::string Trimmed(std::string_view text) {
 ProbeLine::ProbeLine(std::string_view arguments) : text_(arguments) {
     size_t i = 0;
     while (i < text_.size()) {
-        while (i < text_.size() && IsBlank(text_[i])) ++i;
+        while (i < text_.size() && IsBlank(text_[i]))
+            ++i;
         if (i == text_.size()) break;
         size_t start = i;
-        while (i < text_.size() && !IsBlank(text_[i])) ++i;
+        while (i < text_.size() && !IsBlank(text_[i]))
+            ++i;
         starts_.push_back(start);
         words_.push_back(text_.substr(start, i - start));
     }
@@ -50,22 +56,29 @@ const std::string& ProbeLine::Word(size_t i) const {
     return words_[i];
 }
 
-std::string ProbeLine::Tail(size_t n) const { return n < starts_.size() ? text_.substr(starts_[n]) : std::string(); }
+std::string ProbeLine::Tail(size_t n) const {
+    return n < starts_.size() ? text_.substr(starts_[n]) : std::string();
+}
 
 void ProbeLine::Expect(size_t min, size_t max, const std::string& usage) const {
     if (words_.size() < min || words_.size() > max) throw ProbeError("usage: " + usage);
 }
 
-CProbe::CProbe() : hub_(CreateT7ZRHub()), out_(std::cout) { hub_->ResetToDefaults(); }
+CProbe::CProbe() : hub_(CreateT7ZRHub()), out_(std::cout) {
+    hub_->ResetToDefaults();
+}
 
 CProbe::~CProbe() = default;
 
-void CProbe::Register(const std::string& name, const std::string& usage, const std::string& help, Handler run) {
+void CProbe::Register(const std::string& name, const std::string& usage, const std::string& help,
+                      Handler run) {
     if (commands_.count(name) == 0) order_.push_back(name);
     commands_[name] = Command{usage, help, std::move(run)};
 }
 
-CNode& CProbe::Root() { return *hub_->radioData->GetRoot(); }
+CNode& CProbe::Root() {
+    return *hub_->radioData->GetRoot();
+}
 
 CNode& CProbe::NodeAt(std::string_view path) {
     CNode* node = FindByPath(&Root(), path);
@@ -85,7 +98,8 @@ bool CProbe::RunLine(const std::string& rawLine, int lineNumber) {
     const std::string line = Trimmed(WithoutComment(rawLine));
     if (line.empty()) return true;
     size_t end = 0;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
+    while (end < line.size() && !IsBlank(line[end]))
+        ++end;
     const std::string name = line.substr(0, end);
     auto command = commands_.find(name);
     if (command == commands_.end()) {
@@ -113,16 +127,19 @@ void CProbe::PrintHelp(std::ostream& out) const {
            "Addresses, lengths and bytes are hexadecimal (an optional 0x), INT is decimal.\n\n"
            "commands:\n";
     size_t width = 0;
-    for (const std::string& name : order_) width = std::max(width, commands_.at(name).usage.size());
+    for (const std::string& name : order_)
+        width = std::max(width, commands_.at(name).usage.size());
     for (const std::string& name : order_) {
         const Command& command = commands_.at(name);
-        out << "  " << command.usage << std::string(width - command.usage.size() + 2, ' ') << command.help << '\n';
+        out << "  " << command.usage << std::string(width - command.usage.size() + 2, ' ') << command.help
+            << '\n';
     }
 }
 
 uint32_t ParseHexNumber(const std::string& text, const char* what) {
     std::string_view digits = text;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.remove_prefix(2);
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        digits.remove_prefix(2);
     if (digits.empty() || digits.size() > 8)
         throw ProbeError(std::string("bad hexadecimal ") + what + " \"" + text + "\"");
     uint32_t value = 0;
@@ -148,6 +165,7 @@ int ParseDecimalInt(const std::string& text, const char* what) {
             throw ProbeError(std::string(what) + " out of range \"" + text + "\"");
     }
     if (negative) value = -value;
-    if (value > INT_MAX || value < INT_MIN) throw ProbeError(std::string(what) + " out of range \"" + text + "\"");
+    if (value > INT_MAX || value < INT_MIN)
+        throw ProbeError(std::string(what) + " out of range \"" + text + "\"");
     return static_cast<int>(value);
 }
