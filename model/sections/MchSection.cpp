@@ -117,11 +117,12 @@ struct RecordField {
     int child;                   // SlotChild, or kNoChild for a constant
     std::vector<RecordBit> bits; // code bits, most significant first
     bool decoded;
-    std::vector<int> decode; // code -> value; empty: the code clamped to [decodeLo, decodeHi]
+    // code -> value; when empty, the code clamped to [decodeLo, decodeHi]
+    std::vector<int> decode;
     int decodeLo, decodeHi;
     EncodeIn encodeIn;
-    std::vector<int>
-        encode; // value (clamped to the table) -> code; empty: value clamped to [encodeLo, encodeHi]
+    // value (clamped to the table's indexes) -> code; when empty, the value clamped to [encodeLo, encodeHi]
+    std::vector<int> encode;
     int encodeLo, encodeHi;
 };
 

@@ -63,6 +63,9 @@ std::string SystemError() {
 }
 
 void LoadRaw(CProbe& probe, const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        throw ProbeError("\"" + file + "\" is not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ProbeError("cannot open \"" + file + "\": " + SystemError());
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
