@@ -44,7 +44,8 @@ TEST_P(ImageRoundTrip, EncodeWritesTheEditionBitFirstAndDecodeReadsIt) {
     hub->Image().SetByte(0x00A1, edition == kEditionPMR ? 0xEF : 0xFF);
     hub->CollectImage();
     EXPECT_EQ(hub->Image().GetBit(0x00A1, 4), edition);
-    EXPECT_EQ(hub->Image().GetByte(0x00A1) | 0x10, 0xFF); // the other bits are not the edition's
+    // Bits 5 and 0 belong to no section; the others are key, display and expert settings.
+    EXPECT_EQ(hub->Image().GetByte(0x00A1) & 0x21, 0x21);
 
     hub->model->SetModel(1 - edition, 0);
     hub->DistributeImage();
