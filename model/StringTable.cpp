@@ -11,6 +11,7 @@ const std::map<int, std::string>& Table() {
          "whitch you read out,        \n\n        otherwise the transceiver will not work properly        \n\n     "
          "   and all items must be readjusted.        "},
         // (transfer texts)
+        {IDS_CLONE_PROGRESS_CAPTION, "Cloning"},
     };
     return table;
 }
