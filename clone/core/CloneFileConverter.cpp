@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -37,7 +35,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-void AppendHex(std::string& out, unsigned value, int digits) {
+void AppendHex(std::string &out, unsigned value, int digits) {
     char buffer[8];
     for (int i = digits - 1; i >= 0; --i) {
         buffer[i] = kHexDigits[value & 0xF];
@@ -47,13 +45,14 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 }
 
 // printf's "%04X": at least four digits, more when the value needs them.
-void AppendHexMin(std::string& out, unsigned value, int minDigits) {
+void AppendHexMin(std::string &out, unsigned value, int minDigits) {
     int digits = 1;
-    for (unsigned v = value >> 4; v != 0; v >>= 4) ++digits;
+    for (unsigned v = value >> 4; v != 0; v >>= 4)
+        ++digits;
     AppendHex(out, value, std::max(digits, minDigits));
 }
 
-ssize_t WriteAll(int fd, const char* data, size_t size) {
+ssize_t WriteAll(int fd, const char *data, size_t size) {
     size_t done = 0;
     while (done < size) {
         ssize_t n = ::write(fd, data + done, size - done);
@@ -68,15 +67,16 @@ ssize_t WriteAll(int fd, const char* data, size_t size) {
 }
 
 std::string RandomSuffix() {
-    static std::mt19937_64 engine{std::random_device{}() ^
-                                  static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                                  static_cast<uint64_t>(::getpid())};
+    static std::mt19937_64 engine{
+        std::random_device{}() ^
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        static_cast<uint64_t>(::getpid())};
     constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix(6, ' ');
-    for (char& c : suffix) c = letters[engine() % (sizeof letters - 1)];
+    for (char &c : suffix)
+        c = letters[engine() % (sizeof letters - 1)];
     return suffix;
 }
-
 
 // Lines of a file or of a text in memory. A line ends at LF; a CR before the LF (or at the very end) is
 // not part of it. Lines longer than kLineKeep are cut there and marked, without reading on.
@@ -84,7 +84,7 @@ class LineSource {
 public:
     virtual ~LineSource() = default;
     // False at the end of the input or on a read error (see Failed).
-    bool Next(std::string& line, bool& cut) {
+    bool Next(std::string &line, bool &cut) {
         line.clear();
         cut = false;
         bool any = false;
@@ -95,7 +95,7 @@ public:
             }
             any = true;
             size_t left = static_cast<size_t>(end_ - pos_);
-            const char* newline = static_cast<const char*>(std::memchr(pos_, '\n', left));
+            const char *newline = static_cast<const char *>(std::memchr(pos_, '\n', left));
             size_t length = newline ? static_cast<size_t>(newline - pos_) : left;
             size_t take = std::min(length, kLineKeep - line.size());
             line.append(pos_, take);
@@ -118,7 +118,7 @@ public:
         for (;;) {
             if (pos_ == end_ && !Fill()) return;
             size_t left = static_cast<size_t>(end_ - pos_);
-            if (const char* newline = static_cast<const char*>(std::memchr(pos_, '\n', left))) {
+            if (const char *newline = static_cast<const char *>(std::memchr(pos_, '\n', left))) {
                 pos_ = newline + 1;
                 return;
             }
@@ -130,8 +130,8 @@ public:
 protected:
     // Makes [pos_, end_) the next non-empty piece of input; false at its end or on an error.
     virtual bool Fill() = 0;
-    const char* pos_ = nullptr;
-    const char* end_ = nullptr;
+    const char *pos_ = nullptr;
+    const char *end_ = nullptr;
 };
 
 class MemoryLines : public LineSource {
@@ -161,10 +161,10 @@ protected:
     bool Fill() override {
         if (failed_) return false;
         for (;;) {
-            ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+            ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
             if (n > 0) {
-                pos_ = buffer_;
-                end_ = buffer_ + n;
+                pos_ = buffer_.data();
+                end_ = buffer_.data() + n;
                 return true;
             }
             if (n == 0) return false;
@@ -177,11 +177,11 @@ protected:
 private:
     int fd_;
     bool failed_ = false;
-    char buffer_[65536];
+    std::vector<char> buffer_ = std::vector<char>(65536);
 };
 
 // Reading, after the backup: header, then data and comment lines to the end. The first failure ends it.
-std::string ReadLines(CCloneFileConverter& converter, LineSource& source) {
+std::string ReadLines(CCloneFileConverter &converter, LineSource &source) {
     std::string line;
     bool cut = false;
     if (!source.Next(line, cut)) return source.Failed() ? kCloneStatusCannotRead : kCloneStatusFormatError;
@@ -216,7 +216,7 @@ std::string ReadLines(CCloneFileConverter& converter, LineSource& source) {
 
 } // namespace
 
-std::string WriteFileReplacing(const std::string& path, std::string_view text) {
+std::string WriteFileReplacing(const std::string &path, std::string_view text) {
     if (path.empty()) return kCloneStatusCannotOpen;
 
     // Replace the file a link points at, not the link.
@@ -264,8 +264,9 @@ std::string WriteFileReplacing(const std::string& path, std::string_view text) {
     return kCloneStatusOk;
 }
 
-
-CCloneFileConverter::CCloneFileConverter() { ResetConverter(); }
+CCloneFileConverter::CCloneFileConverter() {
+    ResetConverter();
+}
 
 void CCloneFileConverter::ResetConverter() {
     modelCode_ = 0;
@@ -281,25 +282,34 @@ void CCloneFileConverter::SetImageSize(unsigned size) {
     backup_.assign(size, 0);
 }
 
-void CCloneFileConverter::SetBytesPerLine(unsigned n) { bytesPerLine_ = std::clamp(n, 1u, 255u); }
+void CCloneFileConverter::SetBytesPerLine(unsigned n) {
+    bytesPerLine_ = std::clamp(n, 1u, 255u);
+}
 
 unsigned CCloneFileConverter::GetLineCount() const {
     unsigned perLine = GetBytesPerLine();
     return perLine == 0 ? 0 : (GetImageSize() + perLine - 1) / perLine;
 }
 
-void CCloneFileConverter::BackupImage() { backup_ = work_; }
+void CCloneFileConverter::BackupImage() {
+    backup_ = work_;
+}
 
-void CCloneFileConverter::RestoreImage() { work_ = backup_; }
+void CCloneFileConverter::RestoreImage() {
+    work_ = backup_;
+}
 
-bool CCloneFileConverter::IsValidAddress(uint32_t address) const { return address < imageSize_; }
+bool CCloneFileConverter::IsValidAddress(uint32_t address) const {
+    return address < imageSize_;
+}
 
 int CCloneFileConverter::ReadImageByte(uint32_t address) const {
     return address < work_.size() ? work_[address] : 0xFF;
 }
 
 void CCloneFileConverter::WriteImageByte(uint32_t address, int value) {
-    if (IsValidAddress(address) && address < work_.size()) work_[address] = static_cast<uint8_t>(value & 0xFF);
+    if (IsValidAddress(address) && address < work_.size())
+        work_[address] = static_cast<uint8_t>(value & 0xFF);
 }
 
 std::string CCloneFileConverter::FormatLines(std::span<const CloneAddressRange> ranges) const {
@@ -312,10 +322,11 @@ std::string CCloneFileConverter::FormatLines(std::span<const CloneAddressRange> 
     AppendHexMin(out, GetRevision(), 4);
     out += "\r\n#";
     // A line break or other control byte inside the comment would split or spoil the comment line.
-    for (char c : GetComment()) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    for (char c : GetComment())
+        out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     out += "\r\n";
 
-    for (const CloneAddressRange& range : ranges) {
+    for (const CloneAddressRange &range : ranges) {
         if (range.first >= size || range.last >= size) break;
         for (uint64_t a = range.first; a <= range.last;) {
             unsigned count = perLine - static_cast<unsigned>(a % perLine);
@@ -331,13 +342,13 @@ std::string CCloneFileConverter::FormatLines(std::span<const CloneAddressRange> 
     return out;
 }
 
-std::string& CCloneFileConverter::WriteCloneFile(std::string& status, const std::string& path,
+std::string &CCloneFileConverter::WriteCloneFile(std::string &status, const std::string &path,
                                                  std::span<const CloneAddressRange> ranges) {
     status = WriteFileReplacing(path, FormatLines(ranges));
     return status;
 }
 
-std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::string& path) {
+std::string &CCloneFileConverter::ReadCloneFile(std::string &status, const std::string &path) {
     BackupImage();
     int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
@@ -356,7 +367,7 @@ std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::
     return status;
 }
 
-std::string& CCloneFileConverter::ParseLines(std::string& status, std::string_view text) {
+std::string &CCloneFileConverter::ParseLines(std::string &status, std::string_view text) {
     BackupImage();
     MemoryLines source(text);
     status = ReadLines(*this, source);
@@ -364,13 +375,15 @@ std::string& CCloneFileConverter::ParseLines(std::string& status, std::string_vi
     return status;
 }
 
-std::string& CCloneFileConverter::ParseDataLine(std::string& status, std::string_view line) {
+std::string &CCloneFileConverter::ParseDataLine(std::string &status, std::string_view line) {
     if (line.size() < kMinDataLine || line.size() > kMaxDataLine ||
         !std::all_of(line.begin(), line.end(), [](char c) { return HexValue(c) >= 0; })) {
         status = kCloneStatusFormatError;
         return status;
     }
-    auto byteAt = [&](size_t i) { return static_cast<unsigned>(HexValue(line[i]) << 4 | HexValue(line[i + 1])); };
+    auto byteAt = [&](size_t i) {
+        return static_cast<unsigned>(HexValue(line[i]) << 4 | HexValue(line[i + 1]));
+    };
     uint32_t address = byteAt(0) << 8 | byteAt(2);
     unsigned count = byteAt(4);
     if (line.size() != 2 * static_cast<size_t>(count) + 6) {
@@ -383,7 +396,8 @@ std::string& CCloneFileConverter::ParseDataLine(std::string& status, std::string
             return status;
         }
     }
-    for (unsigned i = 0; i < count; ++i) WriteImageByte(address + i, static_cast<int>(byteAt(6 + 2 * i)));
+    for (unsigned i = 0; i < count; ++i)
+        WriteImageByte(address + i, static_cast<int>(byteAt(6 + 2 * i)));
     status = kCloneStatusOk;
     return status;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned kRate = 48000;
 
 // The library reports a missing card on stderr; a machine without sound is normal here.
-void QuietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsaErrors(const char *, int, const char *, int, const char *, ...) {}
 
 void SleepUntil(std::chrono::steady_clock::time_point end) {
     auto now = std::chrono::steady_clock::now();
@@ -22,7 +22,7 @@ void SleepUntil(std::chrono::steady_clock::time_point end) {
 } // namespace
 
 struct CSoundBeeper::Device {
-    snd_pcm_t* pcm = nullptr;
+    snd_pcm_t *pcm = nullptr;
     ~Device() {
         if (pcm) snd_pcm_close(pcm);
     }
@@ -37,7 +37,9 @@ CSoundBeeper::~CSoundBeeper() {
     if (tried_ && opened) snd_config_update_free_global();
 }
 
-bool CSoundBeeper::HasSound() const { return device_ != nullptr; }
+bool CSoundBeeper::HasSound() const {
+    return device_ != nullptr;
+}
 
 bool CSoundBeeper::Play(int hz, int ms) {
     if (!tried_) {
@@ -48,8 +50,8 @@ bool CSoundBeeper::Play(int hz, int ms) {
         bool ok = snd_pcm_open(&device->pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0;
         if (!ok) device->pcm = nullptr;
         ok = ok && snd_pcm_nonblock(device->pcm, 0) == 0;
-        ok = ok && snd_pcm_set_params(device->pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
-                                      50000) == 0;
+        ok = ok && snd_pcm_set_params(device->pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                                      kRate, 1, 50000) == 0;
         if (ok) {
             device_ = std::move(device);
         } else {
@@ -66,12 +68,15 @@ bool CSoundBeeper::Play(int hz, int ms) {
     const double step = 2.0 * M_PI * hz / kRate;
     for (size_t i = 0; i < frames; ++i) {
         double envelope = 1.0;
-        if (i < ramp) envelope = static_cast<double>(i) / static_cast<double>(ramp);
-        else if (frames - i <= ramp) envelope = static_cast<double>(frames - i) / static_cast<double>(ramp);
-        samples[i] = static_cast<int16_t>(std::lround(9000.0 * envelope * std::sin(step * static_cast<double>(i))));
+        if (i < ramp)
+            envelope = static_cast<double>(i) / static_cast<double>(ramp);
+        else if (frames - i <= ramp)
+            envelope = static_cast<double>(frames - i) / static_cast<double>(ramp);
+        samples[i] =
+            static_cast<int16_t>(std::lround(9000.0 * envelope * std::sin(step * static_cast<double>(i))));
     }
 
-    snd_pcm_t* pcm = device_->pcm;
+    snd_pcm_t *pcm = device_->pcm;
     if (snd_pcm_prepare(pcm) < 0) return false;
     size_t done = 0;
     while (done < frames) {
@@ -89,7 +94,7 @@ void CSoundBeeper::Beep(int hz, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     // Outside what a speaker plays (or the sample rate carries) the tone is a pause of its length.
     bool audible = hz >= 37 && hz < static_cast<int>(kRate / 2);
-    if (audible && !Play(hz, ms) && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (audible && !Play(hz, ms) && qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::beep();
     SleepUntil(end);
 }

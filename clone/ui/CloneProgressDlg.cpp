@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QWindow>
 
-QWidget* FindMainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(widget) && !widget->isHidden()) return widget;
-    if (QWidget* active = QApplication::activeWindow()) return active->window();
+QWidget *FindMainWindow() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(widget) && !widget->isHidden()) return widget;
+    if (QWidget *active = QApplication::activeWindow()) return active->window();
     return nullptr;
 }
 
@@ -49,10 +49,12 @@ CCloneProgressDlg::CCloneProgressDlg(int captionId)
     setWindowTitle(QString::fromStdString(LoadString(captionId_)));
 }
 
-CCloneProgressDlg::~CCloneProgressDlg() { EnableOwner(); }
+CCloneProgressDlg::~CCloneProgressDlg() {
+    EnableOwner();
+}
 
-bool CCloneProgressDlg::Create(QWidget* parent) {
-    QWidget* owner = parent ? parent->window() : FindMainWindow();
+bool CCloneProgressDlg::Create(QWidget *parent) {
+    QWidget *owner = parent ? parent->window() : FindMainWindow();
     owner_ = owner;
     if (owner && owner->isEnabled()) {
         owner->setEnabled(false);
@@ -92,13 +94,17 @@ int CCloneProgressDlg::CheckCancel() {
     return flag;
 }
 
-void CCloneProgressDlg::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void CCloneProgressDlg::PumpMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-void CCloneProgressDlg::reject() { cancelFlag_ = true; }
+void CCloneProgressDlg::reject() {
+    cancelFlag_ = true;
+}
 
 void CCloneProgressDlg::accept() {}
 
-std::unique_ptr<CQtProgressDialog> CQtProgressDialog::Create(QWidget* parent, int captionId) {
+std::unique_ptr<CQtProgressDialog> CQtProgressDialog::Create(QWidget *parent, int captionId) {
     auto dialog = std::make_unique<CCloneProgressDlg>(captionId);
     if (!dialog->Create(parent)) return nullptr;
     return std::unique_ptr<CQtProgressDialog>(new CQtProgressDialog(std::move(dialog)));

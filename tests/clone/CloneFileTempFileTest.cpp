@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string &path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
@@ -17,18 +17,22 @@ bool Exists(const std::string& path) {
 // Sets an environment variable for a scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+    ScopedEnv(const char *name, const char *value) : name_(name) {
+        if (const char *old = std::getenv(name)) old_ = old, had_ = true;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
-        if (had_) ::setenv(name_, old_.c_str(), 1);
-        else ::unsetenv(name_);
+        if (had_)
+            ::setenv(name_, old_.c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
-    const char* name_;
+    const char *name_;
     std::string old_;
     bool had_ = false;
 };
@@ -79,7 +83,10 @@ TEST(TempFileTest, FileReplacedUnderItsNameIsStillRemoved) {
         CTempFile file("cl");
         path = file.GetPath();
         std::string other = path + ".new";
-        { CTempFile scratch("cl"); ASSERT_EQ(::rename(scratch.GetPath().c_str(), other.c_str()), 0); }
+        {
+            CTempFile scratch("cl");
+            ASSERT_EQ(::rename(scratch.GetPath().c_str(), other.c_str()), 0);
+        }
         ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
     }
     EXPECT_FALSE(Exists(path));

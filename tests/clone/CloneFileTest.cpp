@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,11 +31,12 @@ public:
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& Path() const { return path_; }
+    std::string File(const std::string &name) const { return path_ + "/" + name; }
+    const std::string &Path() const { return path_; }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
+        for (const auto &entry : fs::directory_iterator(path_))
+            names.push_back(entry.path().filename());
         return names;
     }
 
@@ -42,19 +44,19 @@ private:
     std::string path_;
 };
 
-std::string ReadAll(const std::string& path) {
+std::string ReadAll(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
 }
 
-void WriteAll(const std::string& path, const std::string& text) {
+void WriteAll(const std::string &path, const std::string &text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
+std::vector<std::string> SplitCrLf(const std::string &text) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -63,11 +65,12 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
     return lines;
 }
 
-void FillPattern(CMemoryImage& image, int seed) {
-    for (uint32_t a = 0; a < image.GetSize(); ++a) image.SetByte(a, static_cast<int>((a * 7 + seed) & 0xFF));
+void FillPattern(CMemoryImage &image, int seed) {
+    for (uint32_t a = 0; a < image.GetSize(); ++a)
+        image.SetByte(a, static_cast<int>((a * 7 + seed) & 0xFF));
 }
 
-std::string Hex(const CMemoryImage& image, uint32_t first, uint32_t count) {
+std::string Hex(const CMemoryImage &image, uint32_t first, uint32_t count) {
     std::string out;
     char buffer[4];
     for (uint32_t i = 0; i < count; ++i) {
@@ -97,21 +100,21 @@ protected:
         adjust = counting.get();
         counting->SetHub(hub.get());
         hub->adjust = std::move(counting);
-        files = dynamic_cast<CT7ZRCloneFileIoManager*>(GetCloneFileIoManager(hub.get()));
+        files = dynamic_cast<CT7ZRCloneFileIoManager *>(GetCloneFileIoManager(hub.get()));
         ASSERT_NE(files, nullptr);
     }
 
     // The two comment nodes, made here when the tree does not have them.
-    void SetComments(const std::string& first, const std::string& second) {
-        CNode* root = hub->radioData->GetRoot();
+    void SetComments(const std::string &first, const std::string &second) {
+        CNode *root = hub->radioData->GetRoot();
         if (!FindByPath(root, "CommonSet.Common1.Comment1")) {
-            CNode* commonSet = FindByPath(root, "CommonSet");
+            CNode *commonSet = FindByPath(root, "CommonSet");
             ASSERT_NE(commonSet, nullptr);
             if (!FindByPath(root, "CommonSet.Common1")) {
                 ownCommon1 = std::make_unique<CNode>("Common1");
                 commonSet->AddChild(ownCommon1.get());
             }
-            CNode* common1 = FindByPath(root, "CommonSet.Common1");
+            CNode *common1 = FindByPath(root, "CommonSet.Common1");
             ownComment1 = std::make_unique<CStringNode>("Comment1");
             ownComment2 = std::make_unique<CStringNode>("Comment2");
             common1->AddChild(ownComment1.get());
@@ -121,11 +124,11 @@ protected:
         FindByPath(root, "CommonSet.Common1.Comment2")->SetText(second);
     }
 
-    std::string Save(CMemoryImage& image, std::span<const CloneAddressRange> ranges = kFileSaveRanges) {
+    std::string Save(CMemoryImage &image, std::span<const CloneAddressRange> ranges = kFileSaveRanges) {
         std::string status;
         return files->SaveImage(status, path, ranges, image);
     }
-    std::string Load(CMemoryImage& image) {
+    std::string Load(CMemoryImage &image) {
         std::string status;
         return files->LoadImage(status, path, image);
     }
@@ -133,8 +136,8 @@ protected:
     ScratchFolder folder;
     std::string path = folder.File("image.KDT");
     std::unique_ptr<CT7ZRCloneManager> hub;
-    CountingAdjust* adjust = nullptr;
-    CT7ZRCloneFileIoManager* files = nullptr;
+    CountingAdjust *adjust = nullptr;
+    CT7ZRCloneFileIoManager *files = nullptr;
     std::unique_ptr<CNode> ownCommon1;
     std::unique_ptr<CStringNode> ownComment1, ownComment2;
 };
@@ -171,7 +174,8 @@ TEST_F(CloneFileManagerTest, RoundTripRestoresEveryByte) {
     ASSERT_EQ(Save(hub->Image()), "OK");
     CMemoryImage loaded(0x3000);
     ASSERT_EQ(Load(loaded), "OK");
-    for (uint32_t a = 0; a < 0x3000; ++a) ASSERT_EQ(loaded.GetByte(a), hub->Image().GetByte(a)) << a;
+    for (uint32_t a = 0; a < 0x3000; ++a)
+        ASSERT_EQ(loaded.GetByte(a), hub->Image().GetByte(a)) << a;
 }
 
 TEST_F(CloneFileManagerTest, HeaderComesFromTheModelInformation) {
@@ -210,12 +214,14 @@ TEST_F(CloneFileManagerTest, WithoutCommentNodesTheCommentIsEmpty) {
 }
 
 struct RangeCase {
-    const char* name;
+    const char *name;
     std::vector<CloneAddressRange> ranges;
     std::vector<std::string> lineHeads; // address and count of each data line
 };
 
-void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RangeCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class CloneFileRangeTest : public CloneFileManagerTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -225,8 +231,8 @@ TEST_P(CloneFileRangeTest, LinesFollowTheRangesAndNeverCrossA16ByteBlock) {
     std::vector<std::string> lines = SplitCrLf(ReadAll(path));
     ASSERT_EQ(lines.size(), 2 + GetParam().lineHeads.size());
     for (size_t i = 0; i < GetParam().lineHeads.size(); ++i) {
-        const std::string& line = lines[2 + i];
-        const std::string& head = GetParam().lineHeads[i];
+        const std::string &line = lines[2 + i];
+        const std::string &head = GetParam().lineHeads[i];
         ASSERT_EQ(line.substr(0, 6), head) << "line " << i;
         uint32_t address = static_cast<uint32_t>(std::stoul(head.substr(0, 4), nullptr, 16));
         uint32_t count = static_cast<uint32_t>(std::stoul(head.substr(4, 2), nullptr, 16));
@@ -236,14 +242,18 @@ TEST_P(CloneFileRangeTest, LinesFollowTheRangesAndNeverCrossA16ByteBlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, CloneFileRangeTest,
-    ::testing::Values(RangeCase{"TwoLines", {{0x0080, 0x0090}, kCloneRangeEnd}, {"008010", "009001"}},
-                      RangeCase{"OneByte", {{0x0085, 0x0085}, kCloneRangeEnd}, {"008501"}},
-                      RangeCase{"Unaligned", {{0x0008, 0x0017}, kCloneRangeEnd}, {"000808", "001008"}},
-                      RangeCase{"Reversed", {{0x0090, 0x0080}, kCloneRangeEnd}, {}},
-                      RangeCase{"SeveralRanges", {{0x0000, 0x0003}, {0x2FFE, 0x2FFF}, kCloneRangeEnd}, {"000004", "2FFE02"}},
-                      RangeCase{"StopsAtTheEndPair", {{0x0010, 0x0010}, kCloneRangeEnd, {0x0020, 0x0020}}, {"001001"}},
-                      RangeCase{"StopsAtAPairOutsideTheImage", {{0x0000, 0x0000}, {0x2FFF, 0x3000}, {0x0001, 0x0001}}, {"000001"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        RangeCase{"TwoLines", {{0x0080, 0x0090}, kCloneRangeEnd}, {"008010", "009001"}},
+        RangeCase{"OneByte", {{0x0085, 0x0085}, kCloneRangeEnd}, {"008501"}},
+        RangeCase{"Unaligned", {{0x0008, 0x0017}, kCloneRangeEnd}, {"000808", "001008"}},
+        RangeCase{"Reversed", {{0x0090, 0x0080}, kCloneRangeEnd}, {}},
+        RangeCase{
+            "SeveralRanges", {{0x0000, 0x0003}, {0x2FFE, 0x2FFF}, kCloneRangeEnd}, {"000004", "2FFE02"}},
+        RangeCase{"StopsAtTheEndPair", {{0x0010, 0x0010}, kCloneRangeEnd, {0x0020, 0x0020}}, {"001001"}},
+        RangeCase{"StopsAtAPairOutsideTheImage",
+                  {{0x0000, 0x0000}, {0x2FFF, 0x3000}, {0x0001, 0x0001}},
+                  {"000001"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CloneFileManagerTest, WriteTableGives760LinesFrom0080) {
     ASSERT_EQ(Save(hub->Image(), kCloneWriteRanges), "OK");
@@ -270,13 +280,15 @@ TEST_F(CloneFileManagerTest, ExportFollowsMakerReservedModeAndImportLoadsTheDocu
 // Reading: every file starts from the same image; a failed read must leave it exactly as it was, even
 // when valid lines came before the fault.
 struct ReadCase {
-    const char* name;
+    const char *name;
     std::string text;
-    const char* status;
+    const char *status;
     std::vector<std::pair<uint32_t, int>> stored; // bytes the file must have stored when it loads
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReadCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 const std::string kValidLine = "00801000112233445566778899AABBCCDDEEFF";
 
@@ -293,14 +305,17 @@ TEST_P(CloneFileReadTest, StatusWordAndImage) {
     CMemoryImage expected(0x3000);
     expected.CopyFrom(before);
     if (std::string(GetParam().status) == "OK")
-        for (auto [address, value] : GetParam().stored) expected.SetByte(address, value);
-    for (uint32_t a = 0; a < 0x3000; ++a) ASSERT_EQ(image.GetByte(a), expected.GetByte(a)) << "address " << a;
+        for (auto [address, value] : GetParam().stored)
+            expected.SetByte(address, value);
+    for (uint32_t a = 0; a < 0x3000; ++a)
+        ASSERT_EQ(image.GetByte(a), expected.GetByte(a)) << "address " << a;
 }
 
 const std::string kHead = "23360100\r\n#\r\n";
 const std::vector<std::pair<uint32_t, int>> kValidBytes = [] {
     std::vector<std::pair<uint32_t, int>> bytes;
-    for (int i = 0; i < 16; ++i) bytes.emplace_back(0x80 + i, i * 0x11);
+    for (int i = 0; i < 16; ++i)
+        bytes.emplace_back(0x80 + i, i * 0x11);
     return bytes;
 }();
 
@@ -312,10 +327,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LowerCase", kHead + "00801000112233445566778899aabbccddeeff\r\n", "OK", kValidBytes},
         ReadCase{"LineFeedsOnly", "23360100\n#\n" + kValidLine + "\n", "OK", kValidBytes},
         ReadCase{"NoFinalLineEnd", kHead + kValidLine, "OK", kValidBytes},
-        ReadCase{"CommentBetweenLines", kHead + "008001AA\r\n# note\r\n008101BB\r\n", "OK", {{0x80, 0xAA}, {0x81, 0xBB}}},
+        ReadCase{"CommentBetweenLines",
+                 kHead + "008001AA\r\n# note\r\n008101BB\r\n",
+                 "OK",
+                 {{0x80, 0xAA}, {0x81, 0xBB}}},
         ReadCase{"NoCommentLine", "23360100\r\n008001AA\r\n", "OK", {{0x80, 0xAA}}},
         ReadCase{"LaterLineWins", kHead + "008001AA\r\n008001BB\r\n", "OK", {{0x80, 0xBB}}},
-        ReadCase{"HugeCommentIsSkipped", kHead + "#" + std::string(200000, 'x') + "\r\n008001AA\r\n", "OK", {{0x80, 0xAA}}},
+        ReadCase{"HugeCommentIsSkipped",
+                 kHead + "#" + std::string(200000, 'x') + "\r\n008001AA\r\n",
+                 "OK",
+                 {{0x80, 0xAA}}},
         ReadCase{"LastAddress", kHead + "2FFF0142\r\n", "OK", {{0x2FFF, 0x42}}},
         ReadCase{"LetterInHeader", "2336010A\r\n#\r\n", "FORMAT_ERROR", {}},
         ReadCase{"ShortHeader", "2336010\r\n#\r\n", "FORMAT_ERROR", {}},
@@ -326,13 +347,61 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CountDoesNotMatch", kHead + kValidLine + "\r\n008010001122\r\n", "FORMAT_ERROR", {}},
         ReadCase{"NotHexadecimal", kHead + kValidLine + "\r\n008001G0\r\n", "FORMAT_ERROR", {}},
         ReadCase{"TooShort", kHead + kValidLine + "\r\n0080010\r\n", "FORMAT_ERROR", {}},
-        ReadCase{"TooLong", kHead + kValidLine + "\r\n0080FF" + std::string(512, 'A') + "\r\n", "FORMAT_ERROR", {}},
+        ReadCase{"TooLong",
+                 kHead + kValidLine + "\r\n0080FF" + std::string(512, 'A') + "\r\n",
+                 "FORMAT_ERROR",
+                 {}},
         ReadCase{"BlankLine", kHead + kValidLine + "\r\n\r\n008001AA\r\n", "FORMAT_ERROR", {}},
         ReadCase{"BlankLastLine", kHead + kValidLine + "\r\n\r\n", "FORMAT_ERROR", {}},
         ReadCase{"StrayCarriageReturn", kHead + kValidLine + "\r\n0080\r01AA\r\n", "FORMAT_ERROR", {}},
-        ReadCase{"PastTheImage", kHead + kValidLine + "\r\n2FF810000102030405060708090A0B0C0D0E0F\r\n", "DATA_OVERFLOW", {}},
+        ReadCase{"PastTheImage",
+                 kHead + kValidLine + "\r\n2FF810000102030405060708090A0B0C0D0E0F\r\n",
+                 "DATA_OVERFLOW",
+                 {}},
         ReadCase{"FarPastTheImage", kHead + kValidLine + "\r\nFFFF0100\r\n", "DATA_OVERFLOW", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Damaged copies of a good file: whatever the damage, a load either succeeds or leaves the image alone.
+TEST_F(CloneFileManagerTest, DamagedFilesNeverChangeTheImageUnlessTheyLoad) {
+    FillPattern(hub->Image(), 21);
+    ASSERT_EQ(Save(hub->Image(), kCloneWriteRanges), "OK");
+    const std::string good = ReadAll(path);
+    std::mt19937 random(12345);
+    CMemoryImage image(0x3000), before(0x3000);
+    int loaded = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = good;
+        for (int edits = 1 + static_cast<int>(random() % 4); edits > 0; --edits) {
+            size_t at = random() % text.size();
+            switch (random() % 4) {
+            case 0:
+                text[at] = static_cast<char>(random() & 0xFF);
+                break;
+            case 1:
+                text.erase(at, 1 + random() % 8);
+                break;
+            case 2:
+                text.insert(at, 1, "0F\r\n#G"[random() % 6]);
+                break;
+            default:
+                text.resize(at);
+                break;
+            }
+            if (text.empty()) text = "2";
+        }
+        WriteAll(path, text);
+        FillPattern(image, round);
+        before.CopyFrom(image);
+        std::string status = Load(image);
+        if (status == "OK") {
+            ++loaded;
+            continue;
+        }
+        for (uint32_t a = 0; a < 0x3000; ++a)
+            ASSERT_EQ(image.GetByte(a), before.GetByte(a)) << "round " << round << " status " << status;
+    }
+    EXPECT_LT(loaded, 400);
+}
 
 TEST_F(CloneFileManagerTest, MissingFileOrFolderCannotBeOpened) {
     CMemoryImage image(0x3000);
@@ -466,7 +535,8 @@ public:
 TEST(CloneFileConverterTest, IncompleteImageIsNotEnoughDataAndRestored) {
     CompleteOnlyConverter converter;
     std::string status;
-    EXPECT_EQ(converter.ParseLines(status, "23360000\r\n#\r\n000010" + std::string(32, '1') + "\r\n"), "NOT_ENOUGH_DATA");
+    EXPECT_EQ(converter.ParseLines(status, "23360000\r\n#\r\n000010" + std::string(32, '1') + "\r\n"),
+              "NOT_ENOUGH_DATA");
     EXPECT_EQ(converter.ReadImageByte(0), 0x00);
     EXPECT_EQ(converter.ParseLines(status, "23360000\r\n000010" + std::string(32, '1') + "\r\n001010" +
                                                std::string(32, '2') + "\r\n"),

@@ -16,29 +16,50 @@ namespace {
 
 struct DetectionCase {
     uint8_t d[6];
-    const char* item;
+    const char *item;
     int value;
 };
 
 TEST(DetectionTest, EachItemFromTheDetectionBytes) {
     const DetectionCase cases[] = {
-        {{0, 0x02}, "DETOPOPTA", 1},      {{0, 0xFD}, "DETOPOPTA", 0},      {{0, 0x04}, "DETOPOPTF", 1},
-        {{0, 0x20}, "DETOPOPTC", 1},      {{0, 0x30}, "DETOPOPTC", 0},      {{0, 0x10}, "DETOPOPTC", 0},
-        {{0, 0x30}, "DETOPOPTD", 1},      {{0, 0x20}, "DETOPOPTD", 0},      {{0x02, 0x00}, "DETOPOPTB", 1},
-        {{0x0A, 0x08}, "DETOPOPTB", 0},   {{0x02, 0x08}, "DETOPOPTE", 1},   {{0x03, 0x08}, "DETOPOPTE", 0},
-        {{0x02}, "DETOP1UNKOWN", 0},      {{0x04}, "DETOP1UNKOWN", 0},      {{0x07}, "DETOP1UNKOWN", 0},
-        {{0x01}, "DETOP1UNKOWN", 1},      {{0x20}, "DETOP2UNKOWN", 0},      {{0x38}, "DETOP2UNKOWN", 0},
-        {{0x00}, "DETOP2UNKOWN", 1},      {{0x28}, "DETOP2UNKOWN", 1},      {{0, 0x40}, "DETKEY", 1},
-        {{0, 0xBF}, "DETKEY", 0},         {{0, 0, 0x01}, "DETREF", 1},      {{0, 0, 0xFE}, "DETREF", 0},
-        {{0, 0, 0x04}, "DETHIVOLT", 1},   {{0, 0, 0xFB}, "DETHIVOLT", 0},   {{0, 0, 0, 0, 0, 7}, "DETSREV", 7},
-        {{0, 0, 0, 0, 0, 0xFF}, "DETSREV", 9}, {{0xFF, 0xFF, 0xFF}, "DETNOTHING", -1}, {{0}, "detkey", -1},
+        {{0, 0x02}, "DETOPOPTA", 1},
+        {{0, 0xFD}, "DETOPOPTA", 0},
+        {{0, 0x04}, "DETOPOPTF", 1},
+        {{0, 0x20}, "DETOPOPTC", 1},
+        {{0, 0x30}, "DETOPOPTC", 0},
+        {{0, 0x10}, "DETOPOPTC", 0},
+        {{0, 0x30}, "DETOPOPTD", 1},
+        {{0, 0x20}, "DETOPOPTD", 0},
+        {{0x02, 0x00}, "DETOPOPTB", 1},
+        {{0x0A, 0x08}, "DETOPOPTB", 0},
+        {{0x02, 0x08}, "DETOPOPTE", 1},
+        {{0x03, 0x08}, "DETOPOPTE", 0},
+        {{0x02}, "DETOP1UNKOWN", 0},
+        {{0x04}, "DETOP1UNKOWN", 0},
+        {{0x07}, "DETOP1UNKOWN", 0},
+        {{0x01}, "DETOP1UNKOWN", 1},
+        {{0x20}, "DETOP2UNKOWN", 0},
+        {{0x38}, "DETOP2UNKOWN", 0},
+        {{0x00}, "DETOP2UNKOWN", 1},
+        {{0x28}, "DETOP2UNKOWN", 1},
+        {{0, 0x40}, "DETKEY", 1},
+        {{0, 0xBF}, "DETKEY", 0},
+        {{0, 0, 0x01}, "DETREF", 1},
+        {{0, 0, 0xFE}, "DETREF", 0},
+        {{0, 0, 0x04}, "DETHIVOLT", 1},
+        {{0, 0, 0xFB}, "DETHIVOLT", 0},
+        {{0, 0, 0, 0, 0, 7}, "DETSREV", 7},
+        {{0, 0, 0, 0, 0, 0xFF}, "DETSREV", 9},
+        {{0xFF, 0xFF, 0xFF}, "DETNOTHING", -1},
+        {{0}, "detkey", -1},
     };
-    for (const DetectionCase& c : cases)
-        EXPECT_EQ(GetDetection(c.d, c.item), c.value) << c.item << " d0=" << int(c.d[0]) << " d1=" << int(c.d[1]);
+    for (const DetectionCase &c : cases)
+        EXPECT_EQ(GetDetection(c.d, c.item), c.value)
+            << c.item << " d0=" << int(c.d[0]) << " d1=" << int(c.d[1]);
 }
 
 // A received model information record: 38 bytes, the text part first, the detection bytes at 32.
-CT7ZRModelInfo Received(const char* text, std::initializer_list<uint8_t> detection) {
+CT7ZRModelInfo Received(const char *text, std::initializer_list<uint8_t> detection) {
     CT7ZRModelInfo item;
     uint8_t block[38] = {};
     std::memset(block, ' ', 32);
@@ -76,7 +97,10 @@ TEST(InformationReportTest, PlainTransceiverWithEditionFromByte34) {
 }
 
 TEST(InformationReportTest, ControlBytesOfTheTransceiverTextBecomeBlanks) {
-    CT7ZRModelInfo item = Received("A\nB\rC\tD\x01" "E\x7F" "F", {0x24});
+    CT7ZRModelInfo item = Received("A\nB\rC\tD\x01"
+                                   "E\x7F"
+                                   "F",
+                                   {0x24});
     InformationTexts texts = BuildInformationTexts(item);
     EXPECT_EQ(texts.comment.substr(0, 11), "A B C D E F");
     EXPECT_EQ(std::count(texts.comment.begin(), texts.comment.end(), '\n'), 2);
@@ -94,7 +118,7 @@ TEST(InformationDialogTest, FieldsArePlainText) {
     dialog.texts.comment = "<b>bold</b>\n&amp;\n";
     dialog.texts.model = "PMR";
     dialog.UpdateControls();
-    QLabel* comment = dialog.Control(IDC_INFO_COMMENT);
+    QLabel *comment = dialog.Control(IDC_INFO_COMMENT);
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(comment->textFormat(), Qt::PlainText);
     EXPECT_EQ(comment->text(), "<b>bold</b>\n&amp;\n");
@@ -109,9 +133,9 @@ TEST(InformationDialogTest, EveryReportLineStaysInsideTheDialog) {
     // Every option at once, and the over-voltage warning last.
     dialog.texts = BuildInformationTexts(Received("", {0x01, 0x3E, 0x05, 0, 0, 0}));
     dialog.UpdateControls();
-    QLabel* pll = dialog.Control(IDC_INFO_PLLREF);
-    QRect needed = pll->fontMetrics().boundingRect(QRect(0, 0, pll->width(), 10000), Qt::AlignLeft | Qt::AlignTop,
-                                                   pll->text());
+    QLabel *pll = dialog.Control(IDC_INFO_PLLREF);
+    QRect needed = pll->fontMetrics().boundingRect(QRect(0, 0, pll->width(), 10000),
+                                                   Qt::AlignLeft | Qt::AlignTop, pll->text());
     EXPECT_GE(pll->height(), needed.height());
     EXPECT_GE(dialog.OkButton()->y(), pll->geometry().bottom());
     EXPECT_LE(dialog.OkButton()->geometry().bottom(), dialog.height());
@@ -121,7 +145,7 @@ TEST(InformationDialogTest, ShowInformationRunsModallyUntilOk) {
     CT7ZRModelInfo item = Received("HELLO", {0x24, 0x40});
     QString shownModel;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CInformationDlg*>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<CInformationDlg *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         shownModel = dialog->Control(IDC_INFO_MODEL)->text();
         QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);

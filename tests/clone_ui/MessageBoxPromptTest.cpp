@@ -1,8 +1,8 @@
 #include "clone/ui/MessageBoxPrompt.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -23,12 +23,15 @@ TEST(MessageBoxPromptTest, StyleGivesButtonsIconAndDefault) {
         {MB_OK | MB_ICONERROR, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok},
         {MB_OK | MB_ICONINFORMATION, QMessageBox::Ok, QMessageBox::Information, QMessageBox::Ok},
         {MB_OKCANCEL, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon, QMessageBox::Ok},
-        {MB_OKCANCEL | MB_ICONWARNING, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, QMessageBox::Ok},
-        {MB_YESNO | MB_ICONWARNING, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, QMessageBox::Yes},
-        {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::Yes},
+        {MB_OKCANCEL | MB_ICONWARNING, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning,
+         QMessageBox::Ok},
+        {MB_YESNO | MB_ICONWARNING, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+         QMessageBox::Yes},
+        {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+         QMessageBox::Yes},
     };
     CMessageBoxPrompt prompt("WK-T7ZR");
-    for (const BoxCase& c : cases) {
+    for (const BoxCase &c : cases) {
         auto box = prompt.Build("text", c.style);
         EXPECT_EQ(box->standardButtons(), c.buttons) << c.style;
         EXPECT_EQ(box->icon(), c.icon) << c.style;
@@ -47,10 +50,12 @@ TEST(MessageBoxPromptTest, TextIsPlainWithUnixLineEnds) {
 // Shows a box and answers it by pressing the given button (or a key) once it is open.
 int Answer(unsigned style, QMessageBox::StandardButton press, int key = 0) {
     QTimer::singleShot(0, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        if (key) QTest::keyClick(box, static_cast<Qt::Key>(key));
-        else QTest::mouseClick(box->button(press), Qt::LeftButton);
+        if (key)
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        else
+            QTest::mouseClick(box->button(press), Qt::LeftButton);
     });
     CMessageBoxPrompt prompt;
     return prompt.MessageBox("question", style);
@@ -74,7 +79,7 @@ TEST(MessageBoxPromptTest, ServesAsTheModelsPrompt) {
     CMessageBoxPrompt prompt;
     SetPrompt(&prompt);
     QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });
