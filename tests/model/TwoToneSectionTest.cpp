@@ -1,16 +1,17 @@
+#include "model/sections/TwoToneSection.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/FreqNode.h"
 #include "model/ImageLayout.h"
 #include "model/ModelManager.h"
 #include "model/sections/FiveToneSection.h"
-#include "model/sections/TwoToneSection.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -25,7 +26,8 @@ constexpr uint32_t kImageSize = 0x3000;
 void PutHex(CMemoryImage& image, uint32_t address, std::string_view hex) {
     std::istringstream in{std::string(hex)};
     unsigned value = 0;
-    while (in >> std::hex >> value) image.SetByte(address++, static_cast<int>(value));
+    while (in >> std::hex >> value)
+        image.SetByte(address++, static_cast<int>(value));
 }
 
 void PutText(CMemoryImage& image, uint32_t address, std::string_view text, uint32_t width) {
@@ -33,7 +35,9 @@ void PutText(CMemoryImage& image, uint32_t address, std::string_view text, uint3
         image.SetByte(address + i, i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
 }
 
-std::vector<uint8_t> Bytes(const CMemoryImage& image) { return {image.Data(), image.Data() + image.GetSize()}; }
+std::vector<uint8_t> Bytes(const CMemoryImage& image) {
+    return {image.Data(), image.Data() + image.GetSize()};
+}
 
 // The factory bytes of the LMR edition wherever the tone sections keep something.
 void FillLmrToneAreas(CMemoryImage& image) {
@@ -49,13 +53,17 @@ void FillLmrToneAreas(CMemoryImage& image) {
     PutHex(image, 0x01B0, "09 0A 03 C1 03 FD 07 FD 08 7D 14 64 46 46 46 28");
     PutHex(image, 0x01C0, "28 64 21 08 10 0A 0A 0A 06 06 10 06 0F 0F 0A 0A");
     PutHex(image, 0x01D0, "0A 06 06 0F 06 32 08 00 00 00 08 79 08 79 08 79");
-    for (uint32_t g = 0; g < 32; ++g) PutHex(image, 0x1960 + 6 * g, g < 28 ? "01 FF FF FF 19 00" : "01 FF FF FF 00 30");
+    for (uint32_t g = 0; g < 32; ++g)
+        PutHex(image, 0x1960 + 6 * g, g < 28 ? "01 FF FF FF 19 00" : "01 FF FF FF 00 30");
     PutHex(image, 0x1A20, "00 00 82 07 00");
-    for (uint32_t g = 0; g < 8; ++g) PutHex(image, 0x1A25 + 9 * g, "01 00 00 00 00 00 83 06 00");
+    for (uint32_t g = 0; g < 8; ++g)
+        PutHex(image, 0x1A25 + 9 * g, "01 00 00 00 00 00 83 06 00");
     PutText(image, 0x2C00, "", 0x2D54 - 0x2C00);
     const char* const codeNames[] = {"CAL B", "CAL A", "RES 2", "RES 1"};
-    for (uint32_t i = 0; i < 4; ++i) PutText(image, 0x2D54 + 12 * i, codeNames[i], 12);
-    for (uint32_t i = 0; i < 9; ++i) PutText(image, 0x2D84 + 24 * i, i == 0 ? "GROUP" : "CALL" + std::to_string(i), 24);
+    for (uint32_t i = 0; i < 4; ++i)
+        PutText(image, 0x2D54 + 12 * i, codeNames[i], 12);
+    for (uint32_t i = 0; i < 9; ++i)
+        PutText(image, 0x2D84 + 24 * i, i == 0 ? "GROUP" : "CALL" + std::to_string(i), 24);
     PutText(image, 0x2E5C, "", 0x2E70 - 0x2E5C);
 }
 
@@ -64,7 +72,8 @@ std::vector<uint8_t> OwnedMask(std::string_view section) {
     std::vector<uint8_t> mask(kImageSize, 0);
     for (const OwnedBits& block : ImageOwnership())
         if (section == block.section)
-            for (uint32_t i = 0; i < block.length; ++i) mask.at(block.address + i) |= block.mask;
+            for (uint32_t i = 0; i < block.length; ++i)
+                mask.at(block.address + i) |= block.mask;
     return mask;
 }
 
@@ -129,6 +138,10 @@ struct FitCase {
     int fitted; // the tone after the fit
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << "tone " << c.tone;
+}
+
 class TwoToneFitTest : public TwoToneTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(TwoToneFitTest, WindowsAreCentredOnTheToneAndTheToneMovesToTheirCentre) {
@@ -153,7 +166,7 @@ TEST_P(TwoToneFitTest, WindowsAreCentredOnTheToneAndTheToneMovesToTheirCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tones, TwoToneFitTest,
-                         ::testing::Values(FitCase{10000, 970, 1030, 10000}, // exact centre, held to +0.4 Hz
+                         ::testing::Values(FitCase{10000, 970, 1030, 10000},  // exact centre, held to +0.4 Hz
                                            FitCase{13579, 1317, 1399, 13580}, // tie: the later shift wins
                                            FitCase{15673, 1520, 1615, 15675}, FitCase{6709, 651, 691, 6710},
                                            FitCase{2500, 243, 258, 2505},     // lowest tone
@@ -198,7 +211,8 @@ TEST_P(TwoToneEntryTest, EntryReadsAndWritesItsOwnBytes) {
 
     // Written into an image of other bytes, only this entry's bytes take the values.
     CMemoryImage before(kImageSize);
-    for (uint32_t a = 0; a < kImageSize; ++a) before.SetByte(a, 0xA5);
+    for (uint32_t a = 0; a < kImageSize; ++a)
+        before.SetByte(a, 0xA5);
     image.CopyFrom(before);
     EncodeTwoToneRxCode(ctx, e.ch);
     std::vector<uint8_t> expected = Bytes(before);
@@ -234,7 +248,8 @@ TEST_F(TwoToneTest, GroupEntryKeepsItsTonesAndIgnoresItsFirstByte) {
     EncodeTwoToneRxCode(ctx, 3);
     EXPECT_EQ(chg.GetFirst()->GetValue(), 12340);
     EXPECT_EQ(chg.GetSecond()->GetValue(), 23450);
-    for (uint32_t a = 0; a < 5; ++a) EXPECT_EQ(image.GetByte(0x1A1C + a), static_cast<int>(a + 1));
+    for (uint32_t a = 0; a < 5; ++a)
+        EXPECT_EQ(image.GetByte(0x1A1C + a), static_cast<int>(a + 1));
 }
 
 struct FieldCase {
@@ -244,6 +259,10 @@ struct FieldCase {
     int value;       // what it decodes to
     int written;     // the byte the encoder leaves
 };
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.node << " byte " << c.offset << " = " << c.stored;
+}
 
 class TwoToneFieldTest : public TwoToneTest, public ::testing::WithParamInterface<FieldCase> {};
 
@@ -288,6 +307,10 @@ struct TextCase {
     bool flag;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class TwoToneTextTest : public TwoToneTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TwoToneTextTest, TextWritesItsFieldAndItsFlag) {
@@ -296,7 +319,8 @@ TEST_P(TwoToneTextTest, TextWritesItsFieldAndItsFlag) {
     ChildOf(Entry("CH1"), "Text").SetText(c.text);
     EncodeTwoToneRxCode(ctx, 0);
     std::string field;
-    for (uint32_t i = 0; i < 24; ++i) field += static_cast<char>(image.GetByte(0x2D98 + i));
+    for (uint32_t i = 0; i < 24; ++i)
+        field += static_cast<char>(image.GetByte(0x2D98 + i));
     EXPECT_EQ(field, c.field);
     EXPECT_EQ(image.GetBit(0x1A2C, 2), c.flag ? 1 : 0);
     EXPECT_EQ(image.GetByte(0x2D98 + 24), 0); // CH2's text is left alone
@@ -306,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TwoToneTextTest,
     ::testing::Values(TextCase{"CALL", "CALL" + std::string(20, ' '), true},
                       TextCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "ABCDEFGHIJKLMNOPQRSTUVWX", true},
-                      TextCase{"      ", std::string(24, ' '), false}, TextCase{"", std::string(24, ' '), false},
+                      TextCase{"      ", std::string(24, ' '), false},
+                      TextCase{"", std::string(24, ' '), false},
                       TextCase{"%A%%", std::string("\x10%") + std::string(22, ' '), true}));
 
 TEST_F(TwoToneTest, TextIsReadOnlyWhenItsFlagIsSet) {
@@ -341,6 +366,10 @@ struct ToneWordCase {
     int written;
 };
 
+void PrintTo(const ToneWordCase& c, std::ostream* out) {
+    *out << "word " << c.word;
+}
+
 class TwoToneWordTest : public TwoToneTest, public ::testing::WithParamInterface<ToneWordCase> {};
 
 TEST_P(TwoToneWordTest, ToneWordsConvertAtTheGeneratorStep) {
@@ -351,7 +380,8 @@ TEST_P(TwoToneWordTest, ToneWordsConvertAtTheGeneratorStep) {
         image.PutWord(0x0162, 0, 1);
         image.PutWord(address, c.word, 1);
         DecodeTwoToneTxCode(ctx);
-        EXPECT_EQ(Node(address == 0x0160 ? "2ToneCodeCH.TXCode.1stTonFreq" : "2ToneCodeCH.TXCode.2ndTonFreq").GetInt(),
+        EXPECT_EQ(Node(address == 0x0160 ? "2ToneCodeCH.TXCode.1stTonFreq" : "2ToneCodeCH.TXCode.2ndTonFreq")
+                      .GetInt(),
                   c.hz);
         EncodeTwoToneTxCode(ctx);
         EXPECT_EQ(image.GetWord(address, 1), c.written);
@@ -359,8 +389,10 @@ TEST_P(TwoToneWordTest, ToneWordsConvertAtTheGeneratorStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, TwoToneWordTest,
-                         ::testing::Values(ToneWordCase{0x1900, 1000, 0x1900}, ToneWordCase{0x1906, 1001, 0x1906},
-                                           ToneWordCase{0x0640, 250, 0x0640}, ToneWordCase{0x5280, 3300, 0x5280},
+                         ::testing::Values(ToneWordCase{0x1900, 1000, 0x1900},
+                                           ToneWordCase{0x1906, 1001, 0x1906},
+                                           ToneWordCase{0x0640, 250, 0x0640},
+                                           ToneWordCase{0x5280, 3300, 0x5280},
                                            ToneWordCase{0x0000, 250, 0x0640}, // below the range
                                            ToneWordCase{0xFFFF, 3300, 0x5280}));
 
@@ -392,6 +424,10 @@ struct CodeTypeCase {
     int written;
 };
 
+void PrintTo(const CodeTypeCase& c, std::ostream* out) {
+    *out << c.stored << " set " << c.set;
+}
+
 class TwoToneCodeTypeTest : public TwoToneTest, public ::testing::WithParamInterface<CodeTypeCase> {};
 
 TEST_P(TwoToneCodeTypeTest, CodeTypeLivesInTheHighBitsOfTheFirstRecordByte) {
@@ -403,7 +439,8 @@ TEST_P(TwoToneCodeTypeTest, CodeTypeLivesInTheHighBitsOfTheFirstRecordByte) {
     codeType.SetText(c.set);
     EncodeTwoToneTxCode(ctx);
     EXPECT_EQ(image.GetByte(0x1960), c.written);
-    for (uint32_t a = 0x1961; a <= 0x1963; ++a) EXPECT_EQ(image.GetByte(a), 0xFF);
+    for (uint32_t a = 0x1961; a <= 0x1963; ++a)
+        EXPECT_EQ(image.GetByte(a), 0xFF);
     EXPECT_EQ(image.GetByte(0x1964), 0x00); // the record's other bytes are not ours
     DecodeTwoToneTxCode(ctx);
     EXPECT_EQ(codeType.GetText(), c.set);
@@ -423,6 +460,10 @@ struct NoToneCase {
     int value;
 };
 
+void PrintTo(const NoToneCase& c, std::ostream* out) {
+    *out << "count " << c.stored;
+}
+
 class TwoToneNoToneTest : public TwoToneTest, public ::testing::WithParamInterface<NoToneCase> {};
 
 TEST_P(TwoToneNoToneTest, NoToneTimeIsAnEvenCountFromTwoToThirty) {
@@ -434,8 +475,8 @@ TEST_P(TwoToneNoToneTest, NoToneTimeIsAnEvenCountFromTwoToThirty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, TwoToneNoToneTest,
-                         ::testing::Values(NoToneCase{7, 8}, NoToneCase{8, 8}, NoToneCase{0, 2}, NoToneCase{1, 2},
-                                           NoToneCase{31, 30}, NoToneCase{255, 30}));
+                         ::testing::Values(NoToneCase{7, 8}, NoToneCase{8, 8}, NoToneCase{0, 2},
+                                           NoToneCase{1, 2}, NoToneCase{31, 30}, NoToneCase{255, 30}));
 
 TEST_F(TwoToneTest, OddNoToneTimeIsWrittenAsTheNextEvenCount) {
     Node("2ToneCodeCH.RXCodeCom.NoTonTim").SetInt(9);
