@@ -77,8 +77,9 @@ struct SpecialTone {
     uint32_t address;
     int limit;
 };
+constexpr int kGroupToneLimit = 14;
 const SpecialTone kSpecialTones[] = {
-    {"SpcTonGrp", kSpcTonGrp, 14},
+    {"SpcTonGrp", kSpcTonGrp, kGroupToneLimit},
     {"SpcTonRep", kSpcTonRep, 14},
     {"SpcTonLnk2", kSpcTonLnk2, 15},
 };
@@ -107,7 +108,7 @@ int SpecialToneDigit(const std::string& text, int limit) {
 // from ever being the terminator F.
 char GroupCharacter(const CodecContext& ctx) {
     const std::string text = ChildOf(ctx.Node(kTxComPath), "SpcTonGrp").GetText();
-    return kHexDigits[SpecialToneDigit(text, kSpecialTones[0].limit)];
+    return kHexDigits[SpecialToneDigit(text, kGroupToneLimit)];
 }
 
 // Codes: up to seven tone digits in four bytes of nibbles, first digit in the high nibble, ended by F.
@@ -125,7 +126,7 @@ std::string DecodeCode(const CMemoryImage& image, uint32_t address) {
 }
 
 // Packs an entered code into bytes and returns the symbols it stored, markers still in place.
-// The cut to seven symbols comes before blanks are removed, as the radio's own editor counts them.
+// The cut to seven symbols comes before the blanks are removed, so blanks count towards the seven.
 std::string PackCode(const std::string& text, char group, uint8_t bytes[4]) {
     std::string symbols = text + "F";
     if (symbols.size() > static_cast<size_t>(kCodeDigits)) symbols.resize(kCodeDigits);
