@@ -36,6 +36,9 @@ public:
     virtual bool IsModifiedFlag() const = 0;
     virtual void RunFileNew() = 0;
     virtual CCloneManager* GetHub() = 0;
+    // After a clone read replaced the image: every view reloads, then the navigation tree is rebuilt.
+    virtual void UpdateAllViews() {}
+    virtual void OnImageLoaded() {}
 };
 
 // A combo box the helpers fill: only what they use.

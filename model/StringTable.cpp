@@ -13,6 +13,40 @@ const std::map<int, std::string>& Table() {
                                     "   and all items must be readjusted.        "},
         // (transfer texts)
         {IDS_CLONE_PROGRESS_CAPTION, "Cloning"},
+        {IDS_CLONE_COMPLETED, " Cloning completed."},
+        {IDS_CLONE_READ_ERROR, " Err: Cannot read cloning data."},
+        {IDS_CLONE_WRITE_ERROR, " Err: Cannot write cloning data."},
+        {IDS_CLONE_ILLEGAL_INFO, " Err: Illegal information."},
+        {IDS_CLONE_ILLEGAL_INFO_BOX,
+         " The transceiver cannot be programmed. The cause may be:\n\n"
+         " 1) The transceiver has not been cloned.\n"
+         " 2) The transceiver's EEPROM is damaged.\n"
+         " 3) The transceiver's revision number is not compatible\n"
+         "    with the programming software.\n\n"
+         " In cases 1 or 2, the transceiver requires factory\n"
+         " maintenance. In case 3, the transceiver cannot be\n"
+         " programmed using this program.\n\n"},
+        {IDS_CLONE_TERMINATED, " Terminated cloning.  "},
+        {IDS_CLONE_PORT_ERROR, " Err: Cannot access RS-232C port."},
+        {IDS_CLONE_WRITE_SUCCEEDED_BOX, " Clone writing succeeded. \n\n"
+                                        " Turn the transceiver power off and on to use \n"
+                                        " the transceiver under its new conditions.\n"},
+        {IDS_CLONE_PORT_ERROR_BOX, " Check the following:\n\n"
+                                   " - The RS-232C port settings.\n"
+                                   " - Cloning cable connections.\n"
+                                   " - Transceiver power is ON."},
+        {IDS_CONFIRM_READ, " Read from transceiver"},
+        {IDS_CONFIRM_READ_EDITED, " Data has been edited."},
+        {IDS_CONFIRM_WRITE, "   Write to transceiver     "},
+        {IDS_CLONE_VERSION_ERROR, " Err: Version number does not match."},
+        {IDS_CLONE_CHECK_BOX, " Check the following:\r\n\r\n"
+                              " - The RS-232C port settings.\r\n"
+                              " - Cloning cable connections.\r\n"
+                              " - Appropriate cloning software for the transceiver is being used.\r\n"
+                              " - The revision number of the transceiver.\n"},
+        {IDS_CLONE_VERSION_ERROR_BOX, " The transceiver cannot be programmed with the\n"
+                                      "current setting. The transceiver's version \n"
+                                      "does not match the initial setup.\n"},
     };
     return table;
 }

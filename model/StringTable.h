@@ -6,6 +6,22 @@ enum StringId : int {
     IDS_CAUTION_MAKER_RESERVE = 5010,
     // (transfer texts)
     IDS_CLONE_PROGRESS_CAPTION = 20002,
+    // Results of the transfer commands: status-line texts, message boxes and confirmations.
+    IDS_CLONE_COMPLETED = 5026,
+    IDS_CLONE_READ_ERROR = 5027,
+    IDS_CLONE_WRITE_ERROR = 5028,
+    IDS_CLONE_ILLEGAL_INFO = 5029,
+    IDS_CLONE_ILLEGAL_INFO_BOX = 5030,
+    IDS_CLONE_TERMINATED = 5031,
+    IDS_CLONE_PORT_ERROR = 5032,
+    IDS_CLONE_WRITE_SUCCEEDED_BOX = 5034,
+    IDS_CLONE_PORT_ERROR_BOX = 5035,
+    IDS_CONFIRM_READ = 5054,
+    IDS_CONFIRM_READ_EDITED = 5055,
+    IDS_CONFIRM_WRITE = 5056,
+    IDS_CLONE_VERSION_ERROR = 5058,
+    IDS_CLONE_CHECK_BOX = 5061,
+    IDS_CLONE_VERSION_ERROR_BOX = 5066,
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).
@@ -38,3 +54,7 @@ inline constexpr const char* kOptionOptB = "\n ( Option unit OPT-B(SmarTrunk) in
 inline constexpr const char* kOptionOptE = "\n ( Option unit OPT-E included. )";
 inline constexpr const char* kOptionUnknown = "\n ( Unknown Option unit included. )";
 inline constexpr const char* kOverVoltageText = "\n  ! ! !  Over voltage supplied.  ! ! !";
+// The generic driver's Information report, which knows no model.
+inline constexpr const char* kGenericInfoModel = "RD-XXX";
+inline constexpr const char* kGenericInfoRevision = "X.X";
+inline constexpr const char* kGenericInfoPllRef = "XXX";
