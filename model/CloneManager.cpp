@@ -79,12 +79,12 @@ int CT7ZRCloneManager::ConfirmMakerReserve() {
     return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
 }
 
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document,
-                                                 std::unique_ptr<CCloneManagerObject> rsIo,
-                                                 std::unique_ptr<CCloneManagerObject> fileIo) {
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document, std::unique_ptr<CCloneManagerObject> rsIo,
+                                                 std::unique_ptr<CCloneManagerObject> fileIo,
+                                                 const IPasswordProvider* passwords) {
     auto hub = std::make_unique<CT7ZRCloneManager>();
     hub->eeprom = std::make_unique<CT7ZREepromDataManager>();
-    hub->defaults = std::make_unique<CT7ZRDefaultDataManager>();
+    hub->defaults = std::make_unique<CT7ZRDefaultDataManager>(passwords);
     hub->adjust = std::make_unique<CT7ZRAdjustDataManager>();
     hub->radioData = std::make_unique<CT7ZRRadioDataManager>();
     hub->model = std::make_unique<CT7ZRModelManager>();

@@ -6,6 +6,7 @@
 
 class CCloneManager;
 class IDocument;
+class IPasswordProvider;
 
 // Base of every manager of a hub: a back pointer to the hub, set when the hub attaches it.
 class CCloneManagerObject {
@@ -104,7 +105,9 @@ public:
 };
 
 // Builds a hub with the model's managers (serial and file managers as given, stand-ins otherwise)
-// and attaches them: the tree is built and the image is 12,288 zero bytes.
+// and attaches them: the tree is built and the image is 12,288 zero bytes. The default images take
+// their user password and dealer passcode from passwords (read once, here), the built-in ones without.
 std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document = nullptr,
                                                  std::unique_ptr<CCloneManagerObject> rsIo = nullptr,
-                                                 std::unique_ptr<CCloneManagerObject> fileIo = nullptr);
+                                                 std::unique_ptr<CCloneManagerObject> fileIo = nullptr,
+                                                 const IPasswordProvider* passwords = nullptr);

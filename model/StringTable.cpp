@@ -12,6 +12,7 @@ const std::map<int, std::string>& Table() {
                                     "not work properly        \n\n     "
                                     "   and all items must be readjusted.        "},
         // (transfer texts)
+        {IDS_CLONE_PROGRESS_CAPTION, "Cloning"},
     };
     return table;
 }

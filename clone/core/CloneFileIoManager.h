@@ -1,0 +1,65 @@
+#pragma once
+#include "clone/core/CloneFileConverter.h"
+#include "model/CloneManager.h"
+#include "model/MemoryImage.h"
+
+#include <string>
+
+// The hub's clone-file manager: the converter working on a scratch image, so that a caller's image
+// changes only when a whole file was read without fault.
+class CCloneFileIoManager : public CCloneManagerObject, public CCloneFileConverter {
+public:
+    CCloneFileIoManager();
+
+    // Back to the converter's defaults.
+    int Initialize() override;
+
+    // Writes the given ranges of image to path. Model code and revision come from the model manager.
+    virtual std::string &SaveImage(std::string &status, const std::string &path,
+                                   std::span<const CloneAddressRange> ranges, CMemoryImage &image);
+    // Reads path into image; image is changed only when the status is "OK".
+    virtual std::string &LoadImage(std::string &status, const std::string &path, CMemoryImage &image);
+
+    // The image hooks work on the scratch image.
+    bool IsValidAddress(uint32_t address) const override { return scratch_.IsValidAddress(address); }
+    int ReadImageByte(uint32_t address) const override { return scratch_.GetByte(address); }
+    void WriteImageByte(uint32_t address, int value) override { scratch_.SetByte(address, value); }
+    void BackupImage() override { scratchBackup_.CopyFrom(scratch_); }
+    void RestoreImage() override { scratch_.CopyFrom(scratchBackup_); }
+
+    const CMemoryImage &GetScratchImage() const { return scratch_; }
+
+protected:
+    // Model code and revision := the code and sub-code of the model manager's model information.
+    void TakeModelIdentity();
+
+private:
+    CMemoryImage scratch_;
+    CMemoryImage scratchBackup_;
+};
+
+// The RD-T7ZR's clone-file manager: code 0x2336, revision 0x0100, 12,288 bytes in 768 lines of 16.
+class CT7ZRCloneFileIoManager : public CCloneFileIoManager {
+public:
+    int Initialize() override;
+    bool IsImageComplete() const override { return true; }
+    // Comment1 followed by Comment2 of "CommonSet.Common1", at most 32 characters; empty where the
+    // nodes do not exist.
+    std::string GetComment() const override;
+
+    // Saving first runs the normalisation pass on the document's image.
+    std::string &SaveImage(std::string &status, const std::string &path,
+                           std::span<const CloneAddressRange> ranges, CMemoryImage &image) override;
+    std::string &LoadImage(std::string &status, const std::string &path, CMemoryImage &image) override;
+
+    // The transfer file of a clone read goes into the document's image; the document's image goes into
+    // the transfer file of a clone write (from 0x0080, or from 0x0000 in maker-reserved mode). Both
+    // return the status word.
+    std::string ImportFile(const std::string &path);
+    std::string ExportFile(const std::string &path);
+};
+
+inline constexpr unsigned kCloneCommentMax = 32;
+
+// The hub's clone-file manager, or null when its file slot holds another kind of manager.
+CCloneFileIoManager *GetCloneFileIoManager(CCloneManager *hub);
