@@ -82,3 +82,6 @@ int ParseDecimalInt(const std::string& text, const char* what);
 // The model's commands: reset, edition, loadraw, saveraw, poke, dump, decode, encode, get, set, seti,
 // children, count.
 void RegisterModelCommands(CProbe& probe);
+
+// The normalisation pass: adjust.
+void RegisterAdjustCommands(CProbe& probe);

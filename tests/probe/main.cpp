@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     CProbe probe;
     RegisterModelCommands(probe);
+    RegisterAdjustCommands(probe);
 
     const char* script = nullptr;
     for (int i = 1; i < argc; ++i) {
