@@ -10,19 +10,18 @@ namespace {
 
 struct Setup {
     Setup() : hub(CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>())) {
-        files = static_cast<CT7ZRCloneFileIoManager *>(GetCloneFileIoManager(hub.get()));
-        for (uint32_t a = 0; a < 0x3000; ++a)
-            hub->Image().SetByte(a, static_cast<int>((a * 37 + 11) & 0xFF));
+        files = static_cast<CT7ZRCloneFileIoManager*>(GetCloneFileIoManager(hub.get()));
+        for (uint32_t a = 0; a < 0x3000; ++a) hub->Image().SetByte(a, static_cast<int>((a * 37 + 11) & 0xFF));
         std::string status;
         files->SaveImage(status, file.GetPath(), kFileSaveRanges, hub->Image());
     }
     std::unique_ptr<CT7ZRCloneManager> hub;
-    CT7ZRCloneFileIoManager *files = nullptr;
+    CT7ZRCloneFileIoManager* files = nullptr;
     CTempFile file{"~WK"};
 };
 
 // File Save as the document runs it: the normalisation pass, the lines, a new file synced and renamed.
-void BM_SaveImage(benchmark::State &state) {
+void BM_SaveImage(benchmark::State& state) {
     Setup setup;
     std::string status;
     for (auto _ : state) {
@@ -33,7 +32,7 @@ void BM_SaveImage(benchmark::State &state) {
 BENCHMARK(BM_SaveImage)->Unit(benchmark::kMicrosecond);
 
 // The same without the pass.
-void BM_WriteCloneFile(benchmark::State &state) {
+void BM_WriteCloneFile(benchmark::State& state) {
     Setup setup;
     std::string status;
     for (auto _ : state) {
@@ -43,7 +42,7 @@ void BM_WriteCloneFile(benchmark::State &state) {
 }
 BENCHMARK(BM_WriteCloneFile)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadImage(benchmark::State &state) {
+void BM_LoadImage(benchmark::State& state) {
     Setup setup;
     CMemoryImage image(0x3000);
     std::string status;
@@ -55,14 +54,13 @@ void BM_LoadImage(benchmark::State &state) {
 BENCHMARK(BM_LoadImage)->Unit(benchmark::kMicrosecond);
 
 // The text work alone, without the file system.
-void BM_FormatLines(benchmark::State &state) {
+void BM_FormatLines(benchmark::State& state) {
     Setup setup;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(setup.files->FormatLines(kFileSaveRanges));
+    for (auto _ : state) benchmark::DoNotOptimize(setup.files->FormatLines(kFileSaveRanges));
 }
 BENCHMARK(BM_FormatLines)->Unit(benchmark::kMicrosecond);
 
-void BM_ParseLines(benchmark::State &state) {
+void BM_ParseLines(benchmark::State& state) {
     Setup setup;
     std::string text = setup.files->FormatLines(kFileSaveRanges);
     std::string status;

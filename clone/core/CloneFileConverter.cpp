@@ -35,7 +35,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-void AppendHex(std::string &out, unsigned value, int digits) {
+void AppendHex(std::string& out, unsigned value, int digits) {
     char buffer[8];
     for (int i = digits - 1; i >= 0; --i) {
         buffer[i] = kHexDigits[value & 0xF];
@@ -45,14 +45,13 @@ void AppendHex(std::string &out, unsigned value, int digits) {
 }
 
 // printf's "%04X": at least four digits, more when the value needs them.
-void AppendHexMin(std::string &out, unsigned value, int minDigits) {
+void AppendHexMin(std::string& out, unsigned value, int minDigits) {
     int digits = 1;
-    for (unsigned v = value >> 4; v != 0; v >>= 4)
-        ++digits;
+    for (unsigned v = value >> 4; v != 0; v >>= 4) ++digits;
     AppendHex(out, value, std::max(digits, minDigits));
 }
 
-ssize_t WriteAll(int fd, const char *data, size_t size) {
+ssize_t WriteAll(int fd, const char* data, size_t size) {
     size_t done = 0;
     while (done < size) {
         ssize_t n = ::write(fd, data + done, size - done);
@@ -73,8 +72,7 @@ std::string RandomSuffix() {
         static_cast<uint64_t>(::getpid())};
     constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix(6, ' ');
-    for (char &c : suffix)
-        c = letters[engine() % (sizeof letters - 1)];
+    for (char& c : suffix) c = letters[engine() % (sizeof letters - 1)];
     return suffix;
 }
 
@@ -84,7 +82,7 @@ class LineSource {
 public:
     virtual ~LineSource() = default;
     // False at the end of the input or on a read error (see Failed).
-    bool Next(std::string &line, bool &cut) {
+    bool Next(std::string& line, bool& cut) {
         line.clear();
         cut = false;
         bool any = false;
@@ -95,7 +93,7 @@ public:
             }
             any = true;
             size_t left = static_cast<size_t>(end_ - pos_);
-            const char *newline = static_cast<const char *>(std::memchr(pos_, '\n', left));
+            const char* newline = static_cast<const char*>(std::memchr(pos_, '\n', left));
             size_t length = newline ? static_cast<size_t>(newline - pos_) : left;
             size_t take = std::min(length, kLineKeep - line.size());
             line.append(pos_, take);
@@ -118,7 +116,7 @@ public:
         for (;;) {
             if (pos_ == end_ && !Fill()) return;
             size_t left = static_cast<size_t>(end_ - pos_);
-            if (const char *newline = static_cast<const char *>(std::memchr(pos_, '\n', left))) {
+            if (const char* newline = static_cast<const char*>(std::memchr(pos_, '\n', left))) {
                 pos_ = newline + 1;
                 return;
             }
@@ -130,8 +128,8 @@ public:
 protected:
     // Makes [pos_, end_) the next non-empty piece of input; false at its end or on an error.
     virtual bool Fill() = 0;
-    const char *pos_ = nullptr;
-    const char *end_ = nullptr;
+    const char* pos_ = nullptr;
+    const char* end_ = nullptr;
 };
 
 class MemoryLines : public LineSource {
@@ -181,7 +179,7 @@ private:
 };
 
 // Reading, after the backup: header, then data and comment lines to the end. The first failure ends it.
-std::string ReadLines(CCloneFileConverter &converter, LineSource &source) {
+std::string ReadLines(CCloneFileConverter& converter, LineSource& source) {
     std::string line;
     bool cut = false;
     if (!source.Next(line, cut)) return source.Failed() ? kCloneStatusCannotRead : kCloneStatusFormatError;
@@ -216,7 +214,7 @@ std::string ReadLines(CCloneFileConverter &converter, LineSource &source) {
 
 } // namespace
 
-std::string WriteFileReplacing(const std::string &path, std::string_view text) {
+std::string WriteFileReplacing(const std::string& path, std::string_view text) {
     if (path.empty()) return kCloneStatusCannotOpen;
 
     // Replace the file a link points at, not the link.
@@ -322,11 +320,10 @@ std::string CCloneFileConverter::FormatLines(std::span<const CloneAddressRange> 
     AppendHexMin(out, GetRevision(), 4);
     out += "\r\n#";
     // A line break or other control byte inside the comment would split or spoil the comment line.
-    for (char c : GetComment())
-        out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    for (char c : GetComment()) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     out += "\r\n";
 
-    for (const CloneAddressRange &range : ranges) {
+    for (const CloneAddressRange& range : ranges) {
         if (range.first >= size || range.last >= size) break;
         for (uint64_t a = range.first; a <= range.last;) {
             unsigned count = perLine - static_cast<unsigned>(a % perLine);
@@ -342,13 +339,13 @@ std::string CCloneFileConverter::FormatLines(std::span<const CloneAddressRange> 
     return out;
 }
 
-std::string &CCloneFileConverter::WriteCloneFile(std::string &status, const std::string &path,
+std::string& CCloneFileConverter::WriteCloneFile(std::string& status, const std::string& path,
                                                  std::span<const CloneAddressRange> ranges) {
     status = WriteFileReplacing(path, FormatLines(ranges));
     return status;
 }
 
-std::string &CCloneFileConverter::ReadCloneFile(std::string &status, const std::string &path) {
+std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::string& path) {
     BackupImage();
     int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
@@ -367,7 +364,7 @@ std::string &CCloneFileConverter::ReadCloneFile(std::string &status, const std::
     return status;
 }
 
-std::string &CCloneFileConverter::ParseLines(std::string &status, std::string_view text) {
+std::string& CCloneFileConverter::ParseLines(std::string& status, std::string_view text) {
     BackupImage();
     MemoryLines source(text);
     status = ReadLines(*this, source);
@@ -375,7 +372,7 @@ std::string &CCloneFileConverter::ParseLines(std::string &status, std::string_vi
     return status;
 }
 
-std::string &CCloneFileConverter::ParseDataLine(std::string &status, std::string_view line) {
+std::string& CCloneFileConverter::ParseDataLine(std::string& status, std::string_view line) {
     if (line.size() < kMinDataLine || line.size() > kMaxDataLine ||
         !std::all_of(line.begin(), line.end(), [](char c) { return HexValue(c) >= 0; })) {
         status = kCloneStatusFormatError;
@@ -396,8 +393,7 @@ std::string &CCloneFileConverter::ParseDataLine(std::string &status, std::string
             return status;
         }
     }
-    for (unsigned i = 0; i < count; ++i)
-        WriteImageByte(address + i, static_cast<int>(byteAt(6 + 2 * i)));
+    for (unsigned i = 0; i < count; ++i) WriteImageByte(address + i, static_cast<int>(byteAt(6 + 2 * i)));
     status = kCloneStatusOk;
     return status;
 }

@@ -37,13 +37,13 @@ class CCloneFileConverter {
 public:
     CCloneFileConverter();
     virtual ~CCloneFileConverter() = default;
-    CCloneFileConverter(const CCloneFileConverter &) = delete;
-    CCloneFileConverter &operator=(const CCloneFileConverter &) = delete;
+    CCloneFileConverter(const CCloneFileConverter&) = delete;
+    CCloneFileConverter& operator=(const CCloneFileConverter&) = delete;
 
     // Each returns status, which it also sets.
-    virtual std::string &WriteCloneFile(std::string &status, const std::string &path,
+    virtual std::string& WriteCloneFile(std::string& status, const std::string& path,
                                         std::span<const CloneAddressRange> ranges);
-    virtual std::string &ReadCloneFile(std::string &status, const std::string &path);
+    virtual std::string& ReadCloneFile(std::string& status, const std::string& path);
     virtual unsigned GetLineCount() const;
     virtual unsigned GetModelCode() const { return modelCode_; }
     virtual unsigned GetRevision() const { return revision_; }
@@ -57,7 +57,7 @@ public:
     virtual void WriteImageByte(uint32_t address, int value);
     virtual bool IsImageComplete() const { return true; }
 
-    std::string &ParseDataLine(std::string &status, std::string_view line);
+    std::string& ParseDataLine(std::string& status, std::string_view line);
 
     void SetModelCode(unsigned code) { modelCode_ = code; }
     void SetRevision(unsigned revision) { revision_ = revision; }
@@ -70,7 +70,7 @@ public:
     // The lines WriteCloneFile would write, as they lie on disk (CR LF line ends).
     std::string FormatLines(std::span<const CloneAddressRange> ranges) const;
     // Reads lines from memory as ReadCloneFile reads a file.
-    std::string &ParseLines(std::string &status, std::string_view text);
+    std::string& ParseLines(std::string& status, std::string_view text);
 
 protected:
     // Code 0, revision 0, empty comment, 1024 bytes, 16 bytes per line, fresh buffers.
@@ -90,4 +90,4 @@ private:
 // goes to a new file in the same folder, which is flushed to disk and then renamed over the target.
 // Returns "OK", "CANNOT_OPEN_FILE" (no such folder, the target is a folder or read-only, no new file
 // can be made there) or "CANNOT_WRITE_FILE" (the text could not be written and synced completely).
-std::string WriteFileReplacing(const std::string &path, std::string_view text);
+std::string WriteFileReplacing(const std::string& path, std::string_view text);

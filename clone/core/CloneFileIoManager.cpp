@@ -13,22 +13,22 @@ int CCloneFileIoManager::Initialize() {
 }
 
 void CCloneFileIoManager::TakeModelIdentity() {
-    CCloneManager *hub = GetHub();
-    const CBlockValue *descriptor = hub && hub->model ? hub->model->GetDescriptor() : nullptr;
+    CCloneManager* hub = GetHub();
+    const CBlockValue* descriptor = hub && hub->model ? hub->model->GetDescriptor() : nullptr;
     if (!descriptor) return;
     SetModelCode(static_cast<unsigned>(descriptor->GetCode()));
     SetRevision(static_cast<unsigned>(descriptor->GetSubCode()));
 }
 
-std::string &CCloneFileIoManager::SaveImage(std::string &status, const std::string &path,
-                                            std::span<const CloneAddressRange> ranges, CMemoryImage &image) {
+std::string& CCloneFileIoManager::SaveImage(std::string& status, const std::string& path,
+                                            std::span<const CloneAddressRange> ranges, CMemoryImage& image) {
     TakeModelIdentity();
     scratch_.CopyFrom(image);
     return WriteCloneFile(status, path, ranges);
 }
 
-std::string &CCloneFileIoManager::LoadImage(std::string &status, const std::string &path,
-                                            CMemoryImage &image) {
+std::string& CCloneFileIoManager::LoadImage(std::string& status, const std::string& path,
+                                            CMemoryImage& image) {
     TakeModelIdentity();
     scratch_.CopyFrom(image);
     ReadCloneFile(status, path);
@@ -46,46 +46,46 @@ int CT7ZRCloneFileIoManager::Initialize() {
 }
 
 std::string CT7ZRCloneFileIoManager::GetComment() const {
-    CCloneManager *hub = GetHub();
-    CNode *root = hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
+    CCloneManager* hub = GetHub();
+    CNode* root = hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
     std::string comment;
-    for (const char *path : {"CommonSet.Common1.Comment1", "CommonSet.Common1.Comment2"})
-        if (CNode *node = FindByPath(root, path)) comment += node->GetText();
+    for (const char* path : {"CommonSet.Common1.Comment1", "CommonSet.Common1.Comment2"})
+        if (CNode* node = FindByPath(root, path)) comment += node->GetText();
     if (comment.size() > kCloneCommentMax) comment.resize(kCloneCommentMax);
     return comment;
 }
 
-std::string &CT7ZRCloneFileIoManager::SaveImage(std::string &status, const std::string &path,
+std::string& CT7ZRCloneFileIoManager::SaveImage(std::string& status, const std::string& path,
                                                 std::span<const CloneAddressRange> ranges,
-                                                CMemoryImage &image) {
+                                                CMemoryImage& image) {
     SetComment(GetComment());
-    CCloneManager *hub = GetHub();
+    CCloneManager* hub = GetHub();
     if (hub && hub->adjust) hub->adjust->Adjust();
     return CCloneFileIoManager::SaveImage(status, path, ranges, image);
 }
 
-std::string &CT7ZRCloneFileIoManager::LoadImage(std::string &status, const std::string &path,
-                                                CMemoryImage &image) {
+std::string& CT7ZRCloneFileIoManager::LoadImage(std::string& status, const std::string& path,
+                                                CMemoryImage& image) {
     SetComment(GetComment());
     return CCloneFileIoManager::LoadImage(status, path, image);
 }
 
 namespace {
-CCloneManager &AttachedHub(const CCloneManagerObject &manager) {
-    CCloneManager *hub = manager.GetHub();
+CCloneManager& AttachedHub(const CCloneManagerObject& manager) {
+    CCloneManager* hub = manager.GetHub();
     if (!hub || !hub->eeprom || !hub->model)
         throw std::logic_error("clone-file manager used before it was attached");
     return *hub;
 }
 } // namespace
 
-std::string CT7ZRCloneFileIoManager::ImportFile(const std::string &path) {
+std::string CT7ZRCloneFileIoManager::ImportFile(const std::string& path) {
     std::string status;
     return LoadImage(status, path, AttachedHub(*this).Image());
 }
 
-std::string CT7ZRCloneFileIoManager::ExportFile(const std::string &path) {
-    CCloneManager &hub = AttachedHub(*this);
+std::string CT7ZRCloneFileIoManager::ExportFile(const std::string& path) {
+    CCloneManager& hub = AttachedHub(*this);
     std::string status;
     bool makerReserved = hub.model->IsMakerReserved() != 0;
     SaveImage(status, path,
@@ -95,6 +95,6 @@ std::string CT7ZRCloneFileIoManager::ExportFile(const std::string &path) {
     return status;
 }
 
-CCloneFileIoManager *GetCloneFileIoManager(CCloneManager *hub) {
-    return hub ? dynamic_cast<CCloneFileIoManager *>(hub->fileIo.get()) : nullptr;
+CCloneFileIoManager* GetCloneFileIoManager(CCloneManager* hub) {
+    return hub ? dynamic_cast<CCloneFileIoManager*>(hub->fileIo.get()) : nullptr;
 }

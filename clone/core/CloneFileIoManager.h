@@ -15,10 +15,10 @@ public:
     int Initialize() override;
 
     // Writes the given ranges of image to path. Model code and revision come from the model manager.
-    virtual std::string &SaveImage(std::string &status, const std::string &path,
-                                   std::span<const CloneAddressRange> ranges, CMemoryImage &image);
+    virtual std::string& SaveImage(std::string& status, const std::string& path,
+                                   std::span<const CloneAddressRange> ranges, CMemoryImage& image);
     // Reads path into image; image is changed only when the status is "OK".
-    virtual std::string &LoadImage(std::string &status, const std::string &path, CMemoryImage &image);
+    virtual std::string& LoadImage(std::string& status, const std::string& path, CMemoryImage& image);
 
     // The image hooks work on the scratch image.
     bool IsValidAddress(uint32_t address) const override { return scratch_.IsValidAddress(address); }
@@ -27,7 +27,7 @@ public:
     void BackupImage() override { scratchBackup_.CopyFrom(scratch_); }
     void RestoreImage() override { scratch_.CopyFrom(scratchBackup_); }
 
-    const CMemoryImage &GetScratchImage() const { return scratch_; }
+    const CMemoryImage& GetScratchImage() const { return scratch_; }
 
 protected:
     // Model code and revision := the code and sub-code of the model manager's model information.
@@ -48,18 +48,18 @@ public:
     std::string GetComment() const override;
 
     // Saving first runs the normalisation pass on the document's image.
-    std::string &SaveImage(std::string &status, const std::string &path,
-                           std::span<const CloneAddressRange> ranges, CMemoryImage &image) override;
-    std::string &LoadImage(std::string &status, const std::string &path, CMemoryImage &image) override;
+    std::string& SaveImage(std::string& status, const std::string& path,
+                           std::span<const CloneAddressRange> ranges, CMemoryImage& image) override;
+    std::string& LoadImage(std::string& status, const std::string& path, CMemoryImage& image) override;
 
     // The transfer file of a clone read goes into the document's image; the document's image goes into
     // the transfer file of a clone write (from 0x0080, or from 0x0000 in maker-reserved mode). Both
     // return the status word.
-    std::string ImportFile(const std::string &path);
-    std::string ExportFile(const std::string &path);
+    std::string ImportFile(const std::string& path);
+    std::string ExportFile(const std::string& path);
 };
 
 inline constexpr unsigned kCloneCommentMax = 32;
 
 // The hub's clone-file manager, or null when its file slot holds another kind of manager.
-CCloneFileIoManager *GetCloneFileIoManager(CCloneManager *hub);
+CCloneFileIoManager* GetCloneFileIoManager(CCloneManager* hub);

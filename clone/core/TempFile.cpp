@@ -10,12 +10,11 @@
 #include <vector>
 
 std::string CTempFile::Folder() {
-    const char *folder = std::getenv("TMPDIR");
+    const char* folder = std::getenv("TMPDIR");
     struct stat info {};
     if (folder && folder[0] == '/' && ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode)) {
         std::string result = folder;
-        while (result.size() > 1 && result.back() == '/')
-            result.pop_back();
+        while (result.size() > 1 && result.back() == '/') result.pop_back();
         return result;
     }
     return "/tmp";
@@ -40,10 +39,10 @@ CTempFile::~CTempFile() {
     Remove();
 }
 
-CTempFile::CTempFile(CTempFile &&other) noexcept
+CTempFile::CTempFile(CTempFile&& other) noexcept
     : path_(std::exchange(other.path_, {})), error_(std::exchange(other.error_, 0)) {}
 
-CTempFile &CTempFile::operator=(CTempFile &&other) noexcept {
+CTempFile& CTempFile::operator=(CTempFile&& other) noexcept {
     if (this != &other) {
         Remove();
         path_ = std::exchange(other.path_, {});

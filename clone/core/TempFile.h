@@ -10,15 +10,15 @@ class CTempFile {
 public:
     explicit CTempFile(std::string_view prefix);
     ~CTempFile();
-    CTempFile(CTempFile &&other) noexcept;
-    CTempFile &operator=(CTempFile &&other) noexcept;
-    CTempFile(const CTempFile &) = delete;
-    CTempFile &operator=(const CTempFile &) = delete;
+    CTempFile(CTempFile&& other) noexcept;
+    CTempFile& operator=(CTempFile&& other) noexcept;
+    CTempFile(const CTempFile&) = delete;
+    CTempFile& operator=(const CTempFile&) = delete;
 
     // False when the file could not be created; GetError then tells why (an errno value).
     bool IsValid() const { return !path_.empty(); }
     int GetError() const { return error_; }
-    const std::string &GetPath() const { return path_; }
+    const std::string& GetPath() const { return path_; }
 
     // $TMPDIR when it names an absolute folder, else /tmp.
     static std::string Folder();

@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned kRate = 48000;
 
 // The library reports a missing card on stderr; a machine without sound is normal here.
-void QuietAlsaErrors(const char *, int, const char *, int, const char *, ...) {}
+void QuietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
 void SleepUntil(std::chrono::steady_clock::time_point end) {
     auto now = std::chrono::steady_clock::now();
@@ -22,7 +22,7 @@ void SleepUntil(std::chrono::steady_clock::time_point end) {
 } // namespace
 
 struct CSoundBeeper::Device {
-    snd_pcm_t *pcm = nullptr;
+    snd_pcm_t* pcm = nullptr;
     ~Device() {
         if (pcm) snd_pcm_close(pcm);
     }
@@ -76,7 +76,7 @@ bool CSoundBeeper::Play(int hz, int ms) {
             static_cast<int16_t>(std::lround(9000.0 * envelope * std::sin(step * static_cast<double>(i))));
     }
 
-    snd_pcm_t *pcm = device_->pcm;
+    snd_pcm_t* pcm = device_->pcm;
     if (snd_pcm_prepare(pcm) < 0) return false;
     size_t done = 0;
     while (done < frames) {
@@ -94,7 +94,7 @@ void CSoundBeeper::Beep(int hz, int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     // Outside what a speaker plays (or the sample rate carries) the tone is a pause of its length.
     bool audible = hz >= 37 && hz < static_cast<int>(kRate / 2);
-    if (audible && !Play(hz, ms) && qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (audible && !Play(hz, ms) && qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
     SleepUntil(end);
 }

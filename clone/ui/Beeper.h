@@ -11,8 +11,8 @@ class CSoundBeeper : public IBeeper {
 public:
     CSoundBeeper();
     ~CSoundBeeper() override;
-    CSoundBeeper(const CSoundBeeper &) = delete;
-    CSoundBeeper &operator=(const CSoundBeeper &) = delete;
+    CSoundBeeper(const CSoundBeeper&) = delete;
+    CSoundBeeper& operator=(const CSoundBeeper&) = delete;
 
     void Beep(int hz, int ms) override;
     // Whether tones go to a sound device (known after the first beep).
@@ -31,7 +31,7 @@ public:
     struct Tone {
         int hz;
         int ms;
-        bool operator==(const Tone &) const = default;
+        bool operator==(const Tone&) const = default;
     };
     explicit CRecordingBeeper(bool keepTiming = false) : keepTiming_(keepTiming) {}
     void Beep(int hz, int ms) override;

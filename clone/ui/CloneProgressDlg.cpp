@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QWindow>
 
-QWidget *FindMainWindow() {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow *>(widget) && !widget->isHidden()) return widget;
-    if (QWidget *active = QApplication::activeWindow()) return active->window();
+QWidget* FindMainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(widget) && !widget->isHidden()) return widget;
+    if (QWidget* active = QApplication::activeWindow()) return active->window();
     return nullptr;
 }
 
@@ -53,8 +53,8 @@ CCloneProgressDlg::~CCloneProgressDlg() {
     EnableOwner();
 }
 
-bool CCloneProgressDlg::Create(QWidget *parent) {
-    QWidget *owner = parent ? parent->window() : FindMainWindow();
+bool CCloneProgressDlg::Create(QWidget* parent) {
+    QWidget* owner = parent ? parent->window() : FindMainWindow();
     owner_ = owner;
     if (owner && owner->isEnabled()) {
         owner->setEnabled(false);
@@ -104,7 +104,7 @@ void CCloneProgressDlg::reject() {
 
 void CCloneProgressDlg::accept() {}
 
-std::unique_ptr<CQtProgressDialog> CQtProgressDialog::Create(QWidget *parent, int captionId) {
+std::unique_ptr<CQtProgressDialog> CQtProgressDialog::Create(QWidget* parent, int captionId) {
     auto dialog = std::make_unique<CCloneProgressDlg>(captionId);
     if (!dialog->Create(parent)) return nullptr;
     return std::unique_ptr<CQtProgressDialog>(new CQtProgressDialog(std::move(dialog)));

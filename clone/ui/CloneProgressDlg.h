@@ -26,16 +26,16 @@ public:
 
     // Owner: parent, or without one the application's main window. Disables an enabled owner and
     // shows the dialog; false when it cannot be shown (the owner is enabled again).
-    bool Create(QWidget *parent = nullptr);
+    bool Create(QWidget* parent = nullptr);
     // Lets waiting events other than user input through, then shows position; returns the previous one.
     int SetPercent(int position);
     // Lets every waiting event through (so Escape and Cancel arrive), then returns and clears the flag.
     int CheckCancel();
     void PumpMessages();
 
-    QProgressBar *ProgressBar() const { return progress_; }
-    QPushButton *CancelButton() const { return cancel_; }
-    QWidget *Owner() const { return owner_; }
+    QProgressBar* ProgressBar() const { return progress_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QWidget* Owner() const { return owner_; }
     bool OwnerDisabled() const { return ownerDisabled_; }
 
 protected:
@@ -50,19 +50,19 @@ private:
     bool cancelFlag_ = false;
     bool ownerDisabled_ = false;
     QPointer<QWidget> owner_;
-    QProgressBar *progress_ = nullptr;
-    QPushButton *cancel_ = nullptr;
-    QLabel *percent_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* percent_ = nullptr;
 };
 
 // The progress dialog as the engine sees it.
 class CQtProgressDialog : public IProgressDialog {
 public:
     // Null when the dialog cannot be shown.
-    static std::unique_ptr<CQtProgressDialog> Create(QWidget *parent = nullptr, int captionId = 0);
+    static std::unique_ptr<CQtProgressDialog> Create(QWidget* parent = nullptr, int captionId = 0);
     void SetPercent(int percent) override { dialog_->SetPercent(percent); }
     bool CheckCancel() override { return dialog_->CheckCancel() != 0; }
-    CCloneProgressDlg &Dialog() { return *dialog_; }
+    CCloneProgressDlg& Dialog() { return *dialog_; }
 
 private:
     explicit CQtProgressDialog(std::unique_ptr<CCloneProgressDlg> dialog) : dialog_(std::move(dialog)) {}
@@ -70,4 +70,4 @@ private:
 };
 
 // The window that owns transfer dialogs when no parent is given: the application's main window.
-QWidget *FindMainWindow();
+QWidget* FindMainWindow();

@@ -9,7 +9,7 @@ int MulDiv(int a, int b, int c) {
 }
 } // namespace
 
-CDialogUnits::CDialogUnits(const QFont &font) {
+CDialogUnits::CDialogUnits(const QFont& font) {
     QFontMetrics metrics(font);
     // The average width over both alphabets, rounded, as dialog managers measure it.
     int alphabet = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -17,7 +17,7 @@ CDialogUnits::CDialogUnits(const QFont &font) {
     baseY_ = std::max(1, metrics.height());
 }
 
-QFont CDialogUnits::TemplateFont(const char *face, int points) {
+QFont CDialogUnits::TemplateFont(const char* face, int points) {
     QFont font(QString::fromLatin1(face));
     font.setPointSize(points);
     return font;

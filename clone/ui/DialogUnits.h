@@ -7,9 +7,9 @@
 // quarter of the font's average character width, a vertical unit an eighth of its height.
 class CDialogUnits {
 public:
-    explicit CDialogUnits(const QFont &font);
+    explicit CDialogUnits(const QFont& font);
     // The font a template names, e.g. 9 point "Arial".
-    static QFont TemplateFont(const char *face, int points);
+    static QFont TemplateFont(const char* face, int points);
 
     int X(int units) const;
     int Y(int units) const;

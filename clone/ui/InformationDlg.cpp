@@ -19,7 +19,7 @@ int Bit(uint8_t byte, int bit) {
 }
 
 // Latin-1 for the 8-bit characters; control characters of either half become blanks.
-QString DisplayText(const std::string &bytes) {
+QString DisplayText(const std::string& bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (char c : bytes) {
@@ -29,9 +29,9 @@ QString DisplayText(const std::string &bytes) {
     return text;
 }
 
-std::string Blanked(const uint8_t *bytes, size_t n) {
-    std::string text(reinterpret_cast<const char *>(bytes), n);
-    for (char &c : text) {
+std::string Blanked(const uint8_t* bytes, size_t n) {
+    std::string text(reinterpret_cast<const char*>(bytes), n);
+    for (char& c : text) {
         auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || (b >= 0x7F && b < 0xA0)) c = ' ';
     }
@@ -63,10 +63,10 @@ int GetDetection(const uint8_t d[6], std::string_view item) {
     return -1;
 }
 
-InformationTexts BuildInformationTexts(const CBlockValue &item) {
+InformationTexts BuildInformationTexts(const CBlockValue& item) {
     uint8_t info[38] = {};
     std::copy_n(item.GetBlockBytes(), std::clamp(item.GetBlockSize(), 0, 38), info);
-    const uint8_t *detection = info + 32;
+    const uint8_t* detection = info + 32;
 
     InformationTexts texts;
     texts.model = item.GetText();
@@ -77,10 +77,10 @@ InformationTexts BuildInformationTexts(const CBlockValue &item) {
     texts.keyboard = GetDetection(detection, "DETKEY") == 1 ? kKeyboardTType : kKeyboardSType;
     texts.comment = Blanked(info, 16) + "\n" + Blanked(info + 16, 16) + "\n";
 
-    std::string &pll = texts.pllRef;
+    std::string& pll = texts.pllRef;
     pll = GetDetection(detection, "DETREF") == 1 ? kPllRef162 : kPllRef156;
     pll += "\n";
-    const std::pair<const char *, const char *> options[] = {
+    const std::pair<const char*, const char*> options[] = {
         {"DETOPOPTA", kOptionOptA},       {"DETOPOPTF", kOptionOptF},       {"DETOPOPTC", kOptionOptC},
         {"DETOPOPTD", kOptionOptD},       {"DETOPOPTB", kOptionOptB},       {"DETOPOPTE", kOptionOptE},
         {"DETOP1UNKOWN", kOptionUnknown}, {"DETOP2UNKOWN", kOptionUnknown},
@@ -92,7 +92,7 @@ InformationTexts BuildInformationTexts(const CBlockValue &item) {
     return texts;
 }
 
-CInformationDlg::CInformationDlg(QWidget *parent) : QDialog(parent) {
+CInformationDlg::CInformationDlg(QWidget* parent) : QDialog(parent) {
     // Template 103: 202 x 138 units, 9 point Arial.
     QFont font = CDialogUnits::TemplateFont("Arial", 9);
     setFont(font);
@@ -100,14 +100,14 @@ CInformationDlg::CInformationDlg(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(kInformationCaption));
     setFixedSize(units.Size(202, 138));
 
-    auto label = [&](const char *text, int y) {
-        auto *name = new QLabel(QString::fromLatin1(text), this);
+    auto label = [&](const char* text, int y) {
+        auto* name = new QLabel(QString::fromLatin1(text), this);
         name->setGeometry(units.Rect(7, y, 34, 8));
-        auto *colon = new QLabel(QString::fromLatin1(kInformationColon), this);
+        auto* colon = new QLabel(QString::fromLatin1(kInformationColon), this);
         colon->setGeometry(units.Rect(43, y, 4, 8));
     };
     auto value = [&](int id, int y, int height) {
-        auto *control = new QLabel(this);
+        auto* control = new QLabel(this);
         control->setObjectName(QString::number(id));
         control->setTextFormat(Qt::PlainText);
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,7 +137,7 @@ CInformationDlg::CInformationDlg(QWidget *parent) : QDialog(parent) {
     bottomMargin_ = height() - (ok_->y() + ok_->height());
 }
 
-QLabel *CInformationDlg::Control(int id) const {
+QLabel* CInformationDlg::Control(int id) const {
     switch (id) {
     case IDC_INFO_COMMENT:
         return comment_;
@@ -178,7 +178,7 @@ int CInformationDlg::DoModal() {
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-int ShowInformation(const CBlockValue &item, QWidget *parent) {
+int ShowInformation(const CBlockValue& item, QWidget* parent) {
     CInformationDlg dialog(parent ? parent : FindMainWindow());
     dialog.texts = BuildInformationTexts(item);
     return dialog.DoModal();

@@ -33,29 +33,29 @@ struct InformationTexts {
 
 // The report on a received model information record (38 information bytes; missing bytes read as 0).
 // The transceiver's own text is shown with every control byte as a blank.
-InformationTexts BuildInformationTexts(const CBlockValue &item);
+InformationTexts BuildInformationTexts(const CBlockValue& item);
 
 // The modal Information dialog. The five strings go to their controls, as plain text, when it opens.
 class CInformationDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CInformationDlg(QWidget *parent = nullptr);
+    explicit CInformationDlg(QWidget* parent = nullptr);
     int DoModal();
     // Copies the strings into the controls; DoModal does this first.
     void UpdateControls();
-    QLabel *Control(int id) const;
-    QPushButton *OkButton() const { return ok_; }
+    QLabel* Control(int id) const;
+    QPushButton* OkButton() const { return ok_; }
 
     InformationTexts texts;
 
 private:
-    QLabel *comment_ = nullptr;
-    QLabel *model_ = nullptr;
-    QLabel *keyboard_ = nullptr;
-    QLabel *revision_ = nullptr;
-    QLabel *pllRef_ = nullptr;
-    QPushButton *ok_ = nullptr;
+    QLabel* comment_ = nullptr;
+    QLabel* model_ = nullptr;
+    QLabel* keyboard_ = nullptr;
+    QLabel* revision_ = nullptr;
+    QLabel* pllRef_ = nullptr;
+    QPushButton* ok_ = nullptr;
     int pllTop_ = 0;
     int pllHeight_ = 0;
     int okOffset_ = 0;
@@ -63,4 +63,4 @@ private:
 };
 
 // Fills the dialog from item and runs it; returns its answer (IDOK).
-int ShowInformation(const CBlockValue &item, QWidget *parent = nullptr);
+int ShowInformation(const CBlockValue& item, QWidget* parent = nullptr);

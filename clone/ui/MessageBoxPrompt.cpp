@@ -8,7 +8,7 @@
 namespace {
 
 // The texts are 8-bit characters; line ends may be CR LF.
-QString DisplayText(const std::string &text) {
+QString DisplayText(const std::string& text) {
     QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return shown;
@@ -16,11 +16,11 @@ QString DisplayText(const std::string &text) {
 
 } // namespace
 
-CMessageBoxPrompt::CMessageBoxPrompt(QString title, QWidget *parent)
+CMessageBoxPrompt::CMessageBoxPrompt(QString title, QWidget* parent)
     : title_(std::move(title)), parent_(parent) {}
 
-std::unique_ptr<QMessageBox> CMessageBoxPrompt::Build(const std::string &text, unsigned style) const {
-    QWidget *parent = parent_ ? parent_.data() : FindMainWindow();
+std::unique_ptr<QMessageBox> CMessageBoxPrompt::Build(const std::string& text, unsigned style) const {
+    QWidget* parent = parent_ ? parent_.data() : FindMainWindow();
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title_.isEmpty() ? QGuiApplication::applicationDisplayName() : title_);
     box->setTextFormat(Qt::PlainText);
@@ -88,9 +88,9 @@ int CMessageBoxPrompt::Answer(QMessageBox::StandardButton button, unsigned style
     }
 }
 
-int CMessageBoxPrompt::MessageBox(const std::string &text, unsigned style) {
+int CMessageBoxPrompt::MessageBox(const std::string& text, unsigned style) {
     std::unique_ptr<QMessageBox> box = Build(text, style);
     box->exec();
-    QAbstractButton *clicked = box->clickedButton();
+    QAbstractButton* clicked = box->clickedButton();
     return Answer(clicked ? box->standardButton(clicked) : QMessageBox::NoButton, style);
 }

@@ -12,11 +12,11 @@
 class CMessageBoxPrompt : public IPrompt {
 public:
     // Without a parent the box belongs to the application's main window.
-    explicit CMessageBoxPrompt(QString title = {}, QWidget *parent = nullptr);
-    int MessageBox(const std::string &text, unsigned style) override;
+    explicit CMessageBoxPrompt(QString title = {}, QWidget* parent = nullptr);
+    int MessageBox(const std::string& text, unsigned style) override;
 
     // The box MessageBox shows, not yet shown.
-    std::unique_ptr<QMessageBox> Build(const std::string &text, unsigned style) const;
+    std::unique_ptr<QMessageBox> Build(const std::string& text, unsigned style) const;
     // The answer for the button that closed box, given its style.
     static int Answer(QMessageBox::StandardButton button, unsigned style);
 

@@ -15,7 +15,7 @@ void DecodeFiveToneUserTones(const CodecContext& ctx);
 void EncodeFiveToneUserTones(const CodecContext& ctx);
 void DecodeFiveToneCom(const CodecContext& ctx);
 void EncodeFiveToneCom(const CodecContext& ctx);
-// One RX code channel, ch = 0..8.
+// One RX code channel, ch = 0..8 in the tree's order: CH1..CH8, then CHG.
 void DecodeFiveToneRxCode(const CodecContext& ctx, int ch);
 void EncodeFiveToneRxCode(const CodecContext& ctx, int ch);
 // One TX code channel, k = 0..31.

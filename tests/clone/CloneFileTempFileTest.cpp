@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Exists(const std::string &path) {
+bool Exists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
@@ -17,8 +17,8 @@ bool Exists(const std::string &path) {
 // Sets an environment variable for a scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char *name, const char *value) : name_(name) {
-        if (const char *old = std::getenv(name)) old_ = old, had_ = true;
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
         if (value)
             ::setenv(name, value, 1);
         else
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    const char *name_;
+    const char* name_;
     std::string old_;
     bool had_ = false;
 };

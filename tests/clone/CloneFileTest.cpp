@@ -31,12 +31,11 @@ public:
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
-    std::string File(const std::string &name) const { return path_ + "/" + name; }
-    const std::string &Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& Path() const { return path_; }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto &entry : fs::directory_iterator(path_))
-            names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename());
         return names;
     }
 
@@ -44,19 +43,19 @@ private:
     std::string path_;
 };
 
-std::string ReadAll(const std::string &path) {
+std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
 }
 
-void WriteAll(const std::string &path, const std::string &text) {
+void WriteAll(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
-std::vector<std::string> SplitCrLf(const std::string &text) {
+std::vector<std::string> SplitCrLf(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -65,12 +64,11 @@ std::vector<std::string> SplitCrLf(const std::string &text) {
     return lines;
 }
 
-void FillPattern(CMemoryImage &image, int seed) {
-    for (uint32_t a = 0; a < image.GetSize(); ++a)
-        image.SetByte(a, static_cast<int>((a * 7 + seed) & 0xFF));
+void FillPattern(CMemoryImage& image, int seed) {
+    for (uint32_t a = 0; a < image.GetSize(); ++a) image.SetByte(a, static_cast<int>((a * 7 + seed) & 0xFF));
 }
 
-std::string Hex(const CMemoryImage &image, uint32_t first, uint32_t count) {
+std::string Hex(const CMemoryImage& image, uint32_t first, uint32_t count) {
     std::string out;
     char buffer[4];
     for (uint32_t i = 0; i < count; ++i) {
@@ -100,21 +98,21 @@ protected:
         adjust = counting.get();
         counting->SetHub(hub.get());
         hub->adjust = std::move(counting);
-        files = dynamic_cast<CT7ZRCloneFileIoManager *>(GetCloneFileIoManager(hub.get()));
+        files = dynamic_cast<CT7ZRCloneFileIoManager*>(GetCloneFileIoManager(hub.get()));
         ASSERT_NE(files, nullptr);
     }
 
     // The two comment nodes, made here when the tree does not have them.
-    void SetComments(const std::string &first, const std::string &second) {
-        CNode *root = hub->radioData->GetRoot();
+    void SetComments(const std::string& first, const std::string& second) {
+        CNode* root = hub->radioData->GetRoot();
         if (!FindByPath(root, "CommonSet.Common1.Comment1")) {
-            CNode *commonSet = FindByPath(root, "CommonSet");
+            CNode* commonSet = FindByPath(root, "CommonSet");
             ASSERT_NE(commonSet, nullptr);
             if (!FindByPath(root, "CommonSet.Common1")) {
                 ownCommon1 = std::make_unique<CNode>("Common1");
                 commonSet->AddChild(ownCommon1.get());
             }
-            CNode *common1 = FindByPath(root, "CommonSet.Common1");
+            CNode* common1 = FindByPath(root, "CommonSet.Common1");
             ownComment1 = std::make_unique<CStringNode>("Comment1");
             ownComment2 = std::make_unique<CStringNode>("Comment2");
             common1->AddChild(ownComment1.get());
@@ -124,11 +122,11 @@ protected:
         FindByPath(root, "CommonSet.Common1.Comment2")->SetText(second);
     }
 
-    std::string Save(CMemoryImage &image, std::span<const CloneAddressRange> ranges = kFileSaveRanges) {
+    std::string Save(CMemoryImage& image, std::span<const CloneAddressRange> ranges = kFileSaveRanges) {
         std::string status;
         return files->SaveImage(status, path, ranges, image);
     }
-    std::string Load(CMemoryImage &image) {
+    std::string Load(CMemoryImage& image) {
         std::string status;
         return files->LoadImage(status, path, image);
     }
@@ -136,8 +134,8 @@ protected:
     ScratchFolder folder;
     std::string path = folder.File("image.KDT");
     std::unique_ptr<CT7ZRCloneManager> hub;
-    CountingAdjust *adjust = nullptr;
-    CT7ZRCloneFileIoManager *files = nullptr;
+    CountingAdjust* adjust = nullptr;
+    CT7ZRCloneFileIoManager* files = nullptr;
     std::unique_ptr<CNode> ownCommon1;
     std::unique_ptr<CStringNode> ownComment1, ownComment2;
 };
@@ -174,8 +172,7 @@ TEST_F(CloneFileManagerTest, RoundTripRestoresEveryByte) {
     ASSERT_EQ(Save(hub->Image()), "OK");
     CMemoryImage loaded(0x3000);
     ASSERT_EQ(Load(loaded), "OK");
-    for (uint32_t a = 0; a < 0x3000; ++a)
-        ASSERT_EQ(loaded.GetByte(a), hub->Image().GetByte(a)) << a;
+    for (uint32_t a = 0; a < 0x3000; ++a) ASSERT_EQ(loaded.GetByte(a), hub->Image().GetByte(a)) << a;
 }
 
 TEST_F(CloneFileManagerTest, HeaderComesFromTheModelInformation) {
@@ -214,12 +211,12 @@ TEST_F(CloneFileManagerTest, WithoutCommentNodesTheCommentIsEmpty) {
 }
 
 struct RangeCase {
-    const char *name;
+    const char* name;
     std::vector<CloneAddressRange> ranges;
     std::vector<std::string> lineHeads; // address and count of each data line
 };
 
-void PrintTo(const RangeCase &c, std::ostream *out) {
+void PrintTo(const RangeCase& c, std::ostream* out) {
     *out << c.name;
 }
 
@@ -231,8 +228,8 @@ TEST_P(CloneFileRangeTest, LinesFollowTheRangesAndNeverCrossA16ByteBlock) {
     std::vector<std::string> lines = SplitCrLf(ReadAll(path));
     ASSERT_EQ(lines.size(), 2 + GetParam().lineHeads.size());
     for (size_t i = 0; i < GetParam().lineHeads.size(); ++i) {
-        const std::string &line = lines[2 + i];
-        const std::string &head = GetParam().lineHeads[i];
+        const std::string& line = lines[2 + i];
+        const std::string& head = GetParam().lineHeads[i];
         ASSERT_EQ(line.substr(0, 6), head) << "line " << i;
         uint32_t address = static_cast<uint32_t>(std::stoul(head.substr(0, 4), nullptr, 16));
         uint32_t count = static_cast<uint32_t>(std::stoul(head.substr(4, 2), nullptr, 16));
@@ -253,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"StopsAtAPairOutsideTheImage",
                   {{0x0000, 0x0000}, {0x2FFF, 0x3000}, {0x0001, 0x0001}},
                   {"000001"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloneFileManagerTest, WriteTableGives760LinesFrom0080) {
     ASSERT_EQ(Save(hub->Image(), kCloneWriteRanges), "OK");
@@ -280,13 +277,13 @@ TEST_F(CloneFileManagerTest, ExportFollowsMakerReservedModeAndImportLoadsTheDocu
 // Reading: every file starts from the same image; a failed read must leave it exactly as it was, even
 // when valid lines came before the fault.
 struct ReadCase {
-    const char *name;
+    const char* name;
     std::string text;
-    const char *status;
+    const char* status;
     std::vector<std::pair<uint32_t, int>> stored; // bytes the file must have stored when it loads
 };
 
-void PrintTo(const ReadCase &c, std::ostream *out) {
+void PrintTo(const ReadCase& c, std::ostream* out) {
     *out << c.name;
 }
 
@@ -305,17 +302,14 @@ TEST_P(CloneFileReadTest, StatusWordAndImage) {
     CMemoryImage expected(0x3000);
     expected.CopyFrom(before);
     if (std::string(GetParam().status) == "OK")
-        for (auto [address, value] : GetParam().stored)
-            expected.SetByte(address, value);
-    for (uint32_t a = 0; a < 0x3000; ++a)
-        ASSERT_EQ(image.GetByte(a), expected.GetByte(a)) << "address " << a;
+        for (auto [address, value] : GetParam().stored) expected.SetByte(address, value);
+    for (uint32_t a = 0; a < 0x3000; ++a) ASSERT_EQ(image.GetByte(a), expected.GetByte(a)) << "address " << a;
 }
 
 const std::string kHead = "23360100\r\n#\r\n";
 const std::vector<std::pair<uint32_t, int>> kValidBytes = [] {
     std::vector<std::pair<uint32_t, int>> bytes;
-    for (int i = 0; i < 16; ++i)
-        bytes.emplace_back(0x80 + i, i * 0x11);
+    for (int i = 0; i < 16; ++i) bytes.emplace_back(0x80 + i, i * 0x11);
     return bytes;
 }();
 
@@ -359,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "DATA_OVERFLOW",
                  {}},
         ReadCase{"FarPastTheImage", kHead + kValidLine + "\r\nFFFF0100\r\n", "DATA_OVERFLOW", {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Damaged copies of a good file: whatever the damage, a load either succeeds or leaves the image alone.
 TEST_F(CloneFileManagerTest, DamagedFilesNeverChangeTheImageUnlessTheyLoad) {

@@ -8,7 +8,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long long MillisecondsOf(IBeeper &beeper, int hz, int ms) {
+long long MillisecondsOf(IBeeper& beeper, int hz, int ms) {
     auto start = Clock::now();
     beeper.Beep(hz, ms);
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();

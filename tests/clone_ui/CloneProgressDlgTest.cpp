@@ -23,7 +23,7 @@ protected:
         main.show();
     }
     // A key as the window system would hand it in: queued, and delivered when events are processed.
-    static void PostKey(QWidget *target, int key) {
+    static void PostKey(QWidget* target, int key) {
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
     }
@@ -129,7 +129,7 @@ TEST_F(ProgressDialogTest, EngineSideInterface) {
         EXPECT_FALSE(main.isEnabled());
         progress->SetPercent(10);
         EXPECT_FALSE(progress->CheckCancel());
-        auto &dialog = static_cast<CQtProgressDialog &>(*progress).Dialog();
+        auto& dialog = static_cast<CQtProgressDialog&>(*progress).Dialog();
         PostKey(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(progress->CheckCancel());
     }

@@ -16,7 +16,7 @@ namespace {
 
 struct DetectionCase {
     uint8_t d[6];
-    const char *item;
+    const char* item;
     int value;
 };
 
@@ -53,13 +53,13 @@ TEST(DetectionTest, EachItemFromTheDetectionBytes) {
         {{0xFF, 0xFF, 0xFF}, "DETNOTHING", -1},
         {{0}, "detkey", -1},
     };
-    for (const DetectionCase &c : cases)
+    for (const DetectionCase& c : cases)
         EXPECT_EQ(GetDetection(c.d, c.item), c.value)
             << c.item << " d0=" << int(c.d[0]) << " d1=" << int(c.d[1]);
 }
 
 // A received model information record: 38 bytes, the text part first, the detection bytes at 32.
-CT7ZRModelInfo Received(const char *text, std::initializer_list<uint8_t> detection) {
+CT7ZRModelInfo Received(const char* text, std::initializer_list<uint8_t> detection) {
     CT7ZRModelInfo item;
     uint8_t block[38] = {};
     std::memset(block, ' ', 32);
@@ -118,7 +118,7 @@ TEST(InformationDialogTest, FieldsArePlainText) {
     dialog.texts.comment = "<b>bold</b>\n&amp;\n";
     dialog.texts.model = "PMR";
     dialog.UpdateControls();
-    QLabel *comment = dialog.Control(IDC_INFO_COMMENT);
+    QLabel* comment = dialog.Control(IDC_INFO_COMMENT);
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(comment->textFormat(), Qt::PlainText);
     EXPECT_EQ(comment->text(), "<b>bold</b>\n&amp;\n");
@@ -133,7 +133,7 @@ TEST(InformationDialogTest, EveryReportLineStaysInsideTheDialog) {
     // Every option at once, and the over-voltage warning last.
     dialog.texts = BuildInformationTexts(Received("", {0x01, 0x3E, 0x05, 0, 0, 0}));
     dialog.UpdateControls();
-    QLabel *pll = dialog.Control(IDC_INFO_PLLREF);
+    QLabel* pll = dialog.Control(IDC_INFO_PLLREF);
     QRect needed = pll->fontMetrics().boundingRect(QRect(0, 0, pll->width(), 10000),
                                                    Qt::AlignLeft | Qt::AlignTop, pll->text());
     EXPECT_GE(pll->height(), needed.height());
@@ -145,7 +145,7 @@ TEST(InformationDialogTest, ShowInformationRunsModallyUntilOk) {
     CT7ZRModelInfo item = Received("HELLO", {0x24, 0x40});
     QString shownModel;
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<CInformationDlg *>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CInformationDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         shownModel = dialog->Control(IDC_INFO_MODEL)->text();
         QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);

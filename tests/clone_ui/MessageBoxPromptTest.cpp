@@ -31,7 +31,7 @@ TEST(MessageBoxPromptTest, StyleGivesButtonsIconAndDefault) {
          QMessageBox::Yes},
     };
     CMessageBoxPrompt prompt("WK-T7ZR");
-    for (const BoxCase &c : cases) {
+    for (const BoxCase& c : cases) {
         auto box = prompt.Build("text", c.style);
         EXPECT_EQ(box->standardButtons(), c.buttons) << c.style;
         EXPECT_EQ(box->icon(), c.icon) << c.style;
@@ -50,7 +50,7 @@ TEST(MessageBoxPromptTest, TextIsPlainWithUnixLineEnds) {
 // Shows a box and answers it by pressing the given button (or a key) once it is open.
 int Answer(unsigned style, QMessageBox::StandardButton press, int key = 0) {
     QTimer::singleShot(0, [=] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         if (key)
             QTest::keyClick(box, static_cast<Qt::Key>(key));
@@ -79,7 +79,7 @@ TEST(MessageBoxPromptTest, ServesAsTheModelsPrompt) {
     CMessageBoxPrompt prompt;
     SetPrompt(&prompt);
     QTimer::singleShot(0, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });

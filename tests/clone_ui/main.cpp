@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 // The dialogs need an application object; the tests run without a display.
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
