@@ -213,6 +213,9 @@ void PassToneSections(const CodecContext& ctx) {
         for (int a = 1; a < kTxRecordCount; ++a)
             ctx.image.PutBlock(kTxRecords + kTxRecordStride * a, kEmptyTxCode, sizeof kEmptyTxCode);
     } else {
+        // The code encoders take the group tone from the common settings in the tree: take those from
+        // this image too, not from the document that was open before.
+        DecodeFiveToneCom(ctx);
         PassRxEntries(ctx, ctx.edition, kFiveToneRxChannels, DecodeFiveToneRxCode, EncodeFiveToneRxCode);
         for (int k = 0; k < kFiveToneTxChannels; ++k) {
             DecodeFiveToneTxCode(ctx, k);

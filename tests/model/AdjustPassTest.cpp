@@ -256,6 +256,17 @@ TEST(AdjustScanLists, TakeTheRotarySelectorFromTheImage) {
 
 // ---- step 10: tone code areas -------------------------------------------------------------------
 
+// As with the rotary selector: the group tone that the 5-tone code encoders read from the tree is
+// the image's.
+TEST(AdjustToneAreas, TakeTheGroupToneFromTheImage) {
+    Doc doc(kEditionPMR);
+    doc.Node("5ToneCodeCH.TxCodeCom.SpcTonGrp").SetText("3");
+    doc.Put(0x009D, {0x0A});
+    doc.Adjust();
+    EXPECT_EQ(doc.Node("5ToneCodeCH.TxCodeCom.SpcTonGrp").GetText(), "A");
+    EXPECT_EQ(doc.Byte(0x009D), 0x0A); // the common settings themselves are not rewritten
+}
+
 TEST(AdjustToneAreas, LmrEmptiesTheFiveToneTransmitCodes) {
     Doc doc(kEditionLMR);
     for (uint32_t a = 0x1960; a < 0x1A20; ++a) doc.image.SetByte(a, 0x40 + (a & 0x3F));
@@ -268,6 +279,7 @@ TEST(AdjustToneAreas, LmrEmptiesTheFiveToneTransmitCodes) {
         EXPECT_EQ(doc.Get(a + 4, 2),
                   (std::vector<int>{0x40 + int((a + 4) & 0x3F), 0x40 + int((a + 5) & 0x3F)}));
     }
+    // Group 31's last two bytes are the head of the group receive entry, which nothing restores.
     // Group 0 is the 2-tone transmit code: its codec writes 0x1961-0x1963, its last two bytes stay.
     EXPECT_EQ(doc.Get(0x1961, 3), (std::vector<int>{0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(doc.Get(0x1964, 2), (std::vector<int>{group0[4], group0[5]}));
@@ -305,7 +317,8 @@ TEST_P(AdjustEdition, RestoresTheReservedBytesOfTheReceiveRecords) {
     EXPECT_EQ(doc.Byte(0x1A24) & 0x7F, def.GetByte(0x1A24) & 0x7F);
 }
 
-// ---- step 11: common sections -------------------------------------------------------------------
+// ---- steps 10 and 11: the other sections
+// -------------------------------------------------------------------
 
 struct ClampCase {
     const char* name;
@@ -314,9 +327,9 @@ struct ClampCase {
     int before, after;
 };
 
-class CommonSections : public ::testing::TestWithParam<ClampCase> {};
+class SectionBytes : public ::testing::TestWithParam<ClampCase> {};
 
-TEST_P(CommonSections, PassThroughTheirCodecs) {
+TEST_P(SectionBytes, PassThroughTheirCodecs) {
     const ClampCase& c = GetParam();
     Doc doc(c.edition);
     doc.Put(c.address, {c.before});
@@ -324,7 +337,7 @@ TEST_P(CommonSections, PassThroughTheirCodecs) {
     EXPECT_EQ(doc.Byte(c.address), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, CommonSections,
+INSTANTIATE_TEST_SUITE_P(Bytes, SectionBytes,
                          ::testing::Values(
                              // Key and display: a PMR-only function is cleared in LMR and kept in PMR.
                              ClampCase{"KeyLmr", kEditionLMR, 0x00D0, 25, 0},
@@ -338,7 +351,18 @@ INSTANTIATE_TEST_SUITE_P(Bytes, CommonSections,
                              ClampCase{"Vox", kEditionPMR, 0x00E5, 0x79, 0x56},
                              ClampCase{"LcdCont", kEditionLMR, 0x00E0, 0, 1},
                              // Common 1: only the comment characters a comment may hold.
-                             ClampCase{"Comment", kEditionLMR, 0x0140, 0x15, 0x20}),
+                             ClampCase{"Comment", kEditionLMR, 0x0140, 0x15, 0x20},
+                             // Receive entry CH1, byte 5: 5-tone ABC 0x21 is "OFF"; 2-tone ANS 0xFE is "OFF".
+                             ClampCase{"FiveToneAbc", kEditionPMR, 0x1A2A, 0x21, 0x00},
+                             ClampCase{"TwoToneAns", kEditionLMR, 0x1A2A, 0xFE, 0x00},
+                             // The tone word's high byte: 0 is raised to the edition's lowest tone, 400 Hz
+                             // (5-tone user tone) or 250 Hz (2-tone transmit tone), 6.4 steps a hertz.
+                             ClampCase{"FiveToneUserTone", kEditionPMR, 0x0160, 0x00, 0x0A},
+                             ClampCase{"TwoToneTxTone", kEditionLMR, 0x0160, 0x00, 0x06},
+                             // The USER format's no-tone count goes up to even in PMR; in LMR the byte is
+                             // the 2-tone common setting, which the pass leaves alone.
+                             ClampCase{"FiveToneFormat", kEditionPMR, 0x01C3, 3, 4},
+                             ClampCase{"TwoToneCommonUntouched", kEditionLMR, 0x01C3, 3, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- steps 12 and 13: reserved bits -------------------------------------------------------------
