@@ -11,6 +11,8 @@ const std::map<int, std::string>& Table() {
          "whitch you read out,        \n\n        otherwise the transceiver will not work properly        \n\n     "
          "   and all items must be readjusted.        "},
         // (transfer texts)
+        {IDS_NOW_READING_TR, " Now reading <- TR"},
+        {IDS_NOW_WRITING_TR, " Now writing -> TR"},
     };
     return table;
 }
