@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -18,8 +19,12 @@ constexpr auto kClosePause = 500ms;   // the progress dialog stays this long aft
 constexpr auto kPumpInterval = 50ms;
 // Longest single wait on the line, so the loop sees time-outs and pumps in good time.
 constexpr auto kWaitSlice = 10ms;
+// Idle waits start at most this often: 6 bytes at 38400 baud, nothing next to the time-outs.
+constexpr auto kSettle = 1500us;
 // The output queue must have more than this much room before a frame goes out.
 constexpr size_t kFrameRoom = 255;
+// Received bytes taken in one pass of the run loop, between its looks at the clock.
+constexpr size_t kBytesPerPass = 4096;
 // No step for more than this many whole seconds ends a run.
 constexpr long long kStepTimeoutSeconds = 2;
 
@@ -157,37 +162,37 @@ int CCloneProtocol::Run(int type) {
     recordsDone_ = 0;
     runStatus_ = 0;
     int shown = -1;
+    const bool showsProgress = type == kRunRead || type == kRunWrite;
     while (runStatus_ == 0) {
-        bool step = false;
         bool moved = false;
         if (echoState_) {
             if (GetOutQueueCount() + kFrameRoom < kQueueSize) {
                 DispatchOwnCopy();
-                step = true;
+                moved = true;
+                lastStep = clock_->Now();
+                if (showsProgress) ShowProgress(shown);
             }
         } else {
             // The write result cannot come before the last record has left.
             if (awaitingWriteResult_ && GetOutQueueCount() > 0) lastStep = clock_->Now();
+            // The bytes that wait are taken one at a time, a pass at a time.
             uint8_t byte = 0;
             uint32_t got = 0;
-            if (Read(&byte, 1, &got) && got == 1) {
+            for (size_t n = 0; n < kBytesPerPass && runStatus_ == 0 && Read(&byte, 1, &got) && got == 1; ++n) {
                 moved = true;
                 if (FeedByte(byte)) {
                     DispatchFrame();
                     frameComplete_ = false;
-                    step = true;
+                    lastStep = clock_->Now();
+                    if (showsProgress) ShowProgress(shown);
                 }
             }
         }
-        TimePoint now = clock_->Now();
-        if (step) {
-            lastStep = now;
-            if (type == kRunRead || type == kRunWrite) ShowProgress(shown);
-        }
+        const TimePoint now = clock_->Now();
         if (runStatus_ == 0 && WholeSeconds(now) - WholeSeconds(lastStep) > kStepTimeoutSeconds)
             runStatus_ = pendingCode_;
         PumpIfDue(now);
-        if (runStatus_ == 0 && !step && !moved) Idle(now, now + kWaitSlice);
+        if (runStatus_ == 0 && !moved) Idle(now, now + kWaitSlice);
     }
 
     int result = runStatus_;
@@ -413,9 +418,16 @@ void CCloneProtocol::Pause(std::chrono::milliseconds length) {
 void CCloneProtocol::Idle(TimePoint now, TimePoint until) {
     TimePoint wake = std::min(until, now + kWaitSlice);
     if (ui_ != nullptr) wake = std::min(wake, nextPump_);
+    // Woken again so soon: let the line gather a few bytes (or room) first, rather than wake for each.
+    if (now - lastIdle_ < kSettle) {
+        const TimePoint settled = std::min(wake, lastIdle_ + kSettle);
+        std::this_thread::sleep_for(clock_->ToRealTime(settled - now));
+        now = settled;
+    }
     const auto real = clock_->ToRealTime(std::max(wake - now, IClock::Duration(0)));
     // Never a zero wait: that would spin.
     WaitForIo(std::max<std::chrono::nanoseconds>(real, 100us));
+    lastIdle_ = clock_->Now();
 }
 
 void CCloneProtocol::PumpIfDue(TimePoint now) {

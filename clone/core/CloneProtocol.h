@@ -110,4 +110,5 @@ private:
     unsigned recordsDone_ = 0;
     int runStatus_ = 0;
     TimePoint nextPump_{};
+    TimePoint lastIdle_{};
 };

@@ -15,6 +15,8 @@
 namespace {
 constexpr size_t kReadChunk = 256;
 constexpr unsigned kDefaultInLimit = 4096;
+// How long an input found empty counts as empty for callers that do not poll.
+constexpr auto kDryTime = std::chrono::milliseconds(1);
 } // namespace
 
 // ---- CCommDeviceMap
@@ -133,6 +135,7 @@ int CCommPort::Write(const uint8_t* bytes, size_t count) {
     }
     out_.insert(out_.end(), bytes, bytes + count);
     writeFailed_ = false;
+    outBlocked_ = false;
     PumpOut();
     return writeFailed_ ? 0 : 1;
 }
@@ -142,7 +145,7 @@ int CCommPort::Read(uint8_t* buffer, size_t max, uint32_t* got) {
     if (handle_ == kInvalidHandle) return 0;
     if (InQueued() == 0) {
         readFailed_ = false;
-        Pump();
+        PumpIn();
         if (readFailed_) return 0;
     }
     const size_t n = std::min({InQueued(), kReadChunk, max});
@@ -173,13 +176,13 @@ void CCommPort::ReportError(const char* text, int errorCode) {
 
 size_t CCommPort::GetInQueueCount() {
     if (handle_ == kInvalidHandle) return 0;
-    Pump();
+    PumpIn();
     return InQueued() + serial_line::KernelInQueued(handle_);
 }
 
 size_t CCommPort::GetOutQueueCount() {
     if (handle_ == kInvalidHandle) return 0;
-    Pump();
+    PumpOut();
     return OutQueued() + serial_line::KernelOutQueued(handle_);
 }
 
@@ -202,7 +205,9 @@ void CCommPort::WaitForIo(std::chrono::nanoseconds timeout) {
     int r = ::ppoll(&p, 1, &ts, nullptr);
     if (r > 0) {
         readFailed_ = false;
-        Pump();
+        if ((p.revents & POLLOUT) != 0) outBlocked_ = false;
+        PumpOut();
+        PumpIn(true);
         // A line that has gone (a hung-up device) reports itself at once, every time: wait anyway
         // rather than spin.
         if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || readFailed_)
@@ -210,20 +215,19 @@ void CCommPort::WaitForIo(std::chrono::nanoseconds timeout) {
     }
 }
 
-void CCommPort::Pump() {
-    PumpOut();
-    PumpIn();
-}
-
 void CCommPort::PumpOut() {
-    while (OutQueued() != 0) {
+    // Once the line has said it is full, only poll can say it has room again.
+    while (OutQueued() != 0 && !outBlocked_) {
         ssize_t n = ::write(handle_, out_.data() + outHead_, OutQueued());
         if (n > 0) {
             outHead_ += static_cast<size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            outBlocked_ = true;
+            break;
+        }
         // The line is gone: what waits cannot be sent any more.
         writeFailed_ = true;
         ReportError(" write error ", n < 0 ? errno : EIO);
@@ -237,7 +241,9 @@ void CCommPort::PumpOut() {
     }
 }
 
-void CCommPort::PumpIn() {
+void CCommPort::PumpIn(bool polled) {
+    // Just found empty: until poll says otherwise, a read now would find it empty again.
+    if (!polled && std::chrono::steady_clock::now() < dryUntil_) return;
     uint8_t chunk[4096];
     while (InQueued() < inLimit_) {
         const size_t room = std::min(sizeof chunk, static_cast<size_t>(inLimit_) - InQueued());
@@ -251,7 +257,10 @@ void CCommPort::PumpIn() {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) break;
+        if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+            dryUntil_ = std::chrono::steady_clock::now() + kDryTime;
+            break;
+        }
         readFailed_ = true;
         ReportError(" read error ", errno);
         break;
@@ -265,4 +274,6 @@ void CCommPort::DiscardQueues() {
     outHead_ = 0;
     readFailed_ = false;
     writeFailed_ = false;
+    outBlocked_ = false;
+    dryUntil_ = {};
 }

@@ -71,9 +71,8 @@ public:
     int GetPortBaud() const { return baud_; }
 
 private:
-    void Pump();
     void PumpOut();
-    void PumpIn();
+    void PumpIn(bool polled = false);
     size_t InQueued() const { return in_.size() - inHead_; }
     size_t OutQueued() const { return out_.size() - outHead_; }
     void DiscardQueues();
@@ -85,6 +84,8 @@ private:
     unsigned inLimit_ = 4096;
     bool readFailed_ = false;
     bool writeFailed_ = false;
+    bool outBlocked_ = false;
+    std::chrono::steady_clock::time_point dryUntil_{};
     CCommDeviceMap devices_;
     std::vector<uint8_t> in_;
     size_t inHead_ = 0;

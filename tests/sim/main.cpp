@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
         const std::string_view opt = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         auto bad = [&] {
-            std::fprintf(stderr, "t7zr-sim: bad option %s\n%s", argv[i], kUsage);
+            std::fprintf(stderr, "t7zr-sim: bad option %s%s%s\n%s", std::string(opt).c_str(), value ? " " : "",
+                         value ? value : "", kUsage);
             return 2;
         };
         if (opt == "--paced") {
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
         } else if (opt == "--fault") {
             if (!ApplyFault(value, config.faults)) return bad();
         } else {
-            --i;
+            value = nullptr;
             return bad();
         }
     }
