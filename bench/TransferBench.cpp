@@ -28,7 +28,7 @@ constexpr double kRequestBytes = 10; // FE FE EE EF cmd model sub-code FD
 class CQuietUi final : public ITransferUi {
 public:
     std::unique_ptr<IProgressDialog> CreateProgressDialog() override { return std::make_unique<Dialog>(); }
-    void SetStatusText(const std::string&) override {}
+    void SetStatusText(const std::string &) override {}
     void PumpEvents() override {}
 
 private:
@@ -44,11 +44,14 @@ double ThreadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-double LineSeconds(double bytes) { return bytes * 10.0 / kBaud; }
+double LineSeconds(double bytes) {
+    return bytes * 10.0 / kBaud;
+}
 
 std::vector<uint8_t> Pattern(unsigned seed) {
     std::vector<uint8_t> image(0x3000);
-    for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(i * 37 + seed);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<uint8_t>(i * 37 + seed);
     return image;
 }
 
@@ -59,13 +62,14 @@ std::string TempPath() {
     return name;
 }
 
-void WriteCloneFile(const std::string& path, const std::vector<uint8_t>& image, uint32_t first) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+void WriteCloneFile(const std::string &path, const std::vector<uint8_t> &image, uint32_t first) {
+    std::FILE *f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return;
     std::fprintf(f, "23360100\r\n#\r\n");
     for (uint32_t a = first; a < image.size(); a += 16) {
         std::fprintf(f, "%04X10", a);
-        for (uint32_t i = a; i < a + 16; ++i) std::fprintf(f, "%02X", image[i]);
+        for (uint32_t i = a; i < a + 16; ++i)
+            std::fprintf(f, "%02X", image[i]);
         std::fprintf(f, "\r\n");
     }
     std::fclose(f);
@@ -100,7 +104,7 @@ struct Bench {
     bool ok = false;
 };
 
-void Run(benchmark::State& state, bool write, bool paced) {
+void Run(benchmark::State &state, bool write, bool paced) {
     Bench b(paced);
     if (!b.ok) {
         state.SkipWithError("no pseudo-terminal");
@@ -133,13 +137,25 @@ void Run(benchmark::State& state, bool write, bool paced) {
     state.counters["ideal_s"] = ideal / static_cast<double>(state.iterations());
 }
 
-void BM_CloneReadPaced(benchmark::State& state) { Run(state, false, true); }
-void BM_CloneWritePaced(benchmark::State& state) { Run(state, true, true); }
-void BM_CloneReadUnpaced(benchmark::State& state) { Run(state, false, false); }
-void BM_CloneWriteUnpaced(benchmark::State& state) { Run(state, true, false); }
+void BM_CloneReadPaced(benchmark::State &state) {
+    Run(state, false, true);
+}
+void BM_CloneWritePaced(benchmark::State &state) {
+    Run(state, true, true);
+}
+void BM_CloneReadUnpaced(benchmark::State &state) {
+    Run(state, false, false);
+}
+void BM_CloneWriteUnpaced(benchmark::State &state) {
+    Run(state, true, false);
+}
 } // namespace
 
 BENCHMARK(BM_CloneReadPaced)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CloneWritePaced)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CloneReadUnpaced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-BENCHMARK(BM_CloneWriteUnpaced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_CloneWriteUnpaced)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3);

@@ -33,31 +33,35 @@ long long WholeSeconds(IClock::TimePoint t) {
 }
 
 // Blanks at both ends, as clone data lines may carry them.
-std::string Trimmed(const std::string& s) {
-    const char* blanks = " \t\r\n\v\f";
+std::string Trimmed(const std::string &s) {
+    const char *blanks = " \t\r\n\v\f";
     size_t first = s.find_first_not_of(blanks);
     if (first == std::string::npos) return {};
     size_t last = s.find_last_not_of(blanks);
     return s.substr(first, last - first + 1);
 }
 
-CByteString HexOf(const CByteString& bytes) {
+CByteString HexOf(const CByteString &bytes) {
     CByteString hex = bytes;
     hex.ToHex();
     return hex;
 }
 } // namespace
 
-CCloneProtocol::CCloneProtocol(ITransferUi* ui, IClock* clock) : ui_(ui) {
+CCloneProtocol::CCloneProtocol(ITransferUi *ui, IClock *clock) : ui_(ui) {
     SetClock(clock);
     SetModelCode(0);
     SetSubCode(0);
     zeroPair_.Append(uint8_t{0}).Append(uint8_t{0});
 }
 
-CCloneProtocol::~CCloneProtocol() { Close(); }
+CCloneProtocol::~CCloneProtocol() {
+    Close();
+}
 
-void CCloneProtocol::SetClock(IClock* clock) { clock_ = clock != nullptr ? clock : &SteadyClock(); }
+void CCloneProtocol::SetClock(IClock *clock) {
+    clock_ = clock != nullptr ? clock : &SteadyClock();
+}
 
 void CCloneProtocol::SetModelCode(uint16_t code) {
     modelBytes_.Empty();
@@ -69,7 +73,9 @@ void CCloneProtocol::SetSubCode(uint16_t code) {
     subCodeBytes_.Append(static_cast<uint8_t>(code >> 8)).Append(static_cast<uint8_t>(code & 0xFF));
 }
 
-void CCloneProtocol::SetBaud(int baud) { baud_ = serial_line::IsKnownBaud(baud) ? baud : 9600; }
+void CCloneProtocol::SetBaud(int baud) {
+    baud_ = serial_line::IsKnownBaud(baud) ? baud : 9600;
+}
 
 int CCloneProtocol::Identify() {
     isWrite_ = false;
@@ -89,7 +95,7 @@ int CCloneProtocol::ReceiveClone() {
     if (!stream_->OpenCreate()) return CLONE_FAILED;
     CByteString header = modelBytes_;
     header.Append(subCodeBytes_).ToHex();
-    stream_->WriteLine(std::string(reinterpret_cast<const char*>(header.GetBuffer()), header.GetLength()));
+    stream_->WriteLine(std::string(reinterpret_cast<const char *>(header.GetBuffer()), header.GetLength()));
     stream_->WriteLine("#");
     if (stream_->HasFailed()) {
         stream_->Close();
@@ -178,7 +184,8 @@ int CCloneProtocol::Run(int type) {
             // The bytes that wait are taken one at a time, a pass at a time.
             uint8_t byte = 0;
             uint32_t got = 0;
-            for (size_t n = 0; n < kBytesPerPass && runStatus_ == 0 && Read(&byte, 1, &got) && got == 1; ++n) {
+            for (size_t n = 0; n < kBytesPerPass && runStatus_ == 0 && Read(&byte, 1, &got) && got == 1;
+                 ++n) {
                 moved = true;
                 if (FeedByte(byte)) {
                     DispatchFrame();
@@ -211,24 +218,36 @@ void CCloneProtocol::BuildRequest(int type) {
     request_.Empty();
     request_.Append(cable::kPreamble).Append(cable::kPreamble).Append(cable::kTransceiver).Append(cable::kPc);
     switch (type) {
-    case kRunIdentify: request_.Append(cable::kIdentify).Append(modelBytes_).Append(zeroPair_); break;
-    case kRunRead: request_.Append(cable::kReadRequest).Append(modelBytes_).Append(subCodeBytes_); break;
-    case kRunWrite: request_.Append(cable::kWriteRequest).Append(modelBytes_).Append(subCodeBytes_); break;
+    case kRunIdentify:
+        request_.Append(cable::kIdentify).Append(modelBytes_).Append(zeroPair_);
+        break;
+    case kRunRead:
+        request_.Append(cable::kReadRequest).Append(modelBytes_).Append(subCodeBytes_);
+        break;
+    case kRunWrite:
+        request_.Append(cable::kWriteRequest).Append(modelBytes_).Append(subCodeBytes_);
+        break;
     case kRunSpeedChange: {
         CByteString code;
         code.SetHexByte(baudCode_);
-        request_.Append(cable::kSpeedChange).Append(modelBytes_).Append(subCodeBytes_).Append(0x01).Append(code);
+        request_.Append(cable::kSpeedChange)
+            .Append(modelBytes_)
+            .Append(subCodeBytes_)
+            .Append(0x01)
+            .Append(code);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     request_.Append(cable::kEndOfFrame);
 }
 
-void CCloneProtocol::SendFrame(const CByteString& frame) {
+void CCloneProtocol::SendFrame(const CByteString &frame) {
     // Our own copy of what the cable will echo: the frame without its FE bytes and its FD.
     uint16_t first = 0;
-    while (first < frame.GetLength() && frame.GetAt(first) == cable::kPreamble) ++first;
+    while (first < frame.GetLength() && frame.GetAt(first) == cable::kPreamble)
+        ++first;
     echo_ = frame;
     echo_.Mid(first, frame.GetLength() > first ? frame.GetLength() - first - 1 : 0);
     Write(frame.GetBuffer(), frame.GetLength());
@@ -236,7 +255,8 @@ void CCloneProtocol::SendFrame(const CByteString& frame) {
 
 void CCloneProtocol::SendNextRecord() {
     CByteString frame;
-    for (uint8_t i = 0; i < preambleCount_; ++i) frame.Append(cable::kPreamble);
+    for (uint8_t i = 0; i < preambleCount_; ++i)
+        frame.Append(cable::kPreamble);
     frame.Append(cable::kPreamble).Append(cable::kPreamble).Append(cable::kTransceiver).Append(cable::kPc);
 
     std::string line;
@@ -269,7 +289,9 @@ void CCloneProtocol::SendNextRecord() {
         frame.Append(cable::kDataRecord).Append(text.c_str()).Append(checksum).Append(cable::kEndOfFrame);
         ++recordsDone_;
     } else {
-        frame.Append(cable::kEndRecord).Append(std::string(cable::kEndRecordText).c_str()).Append(cable::kEndOfFrame);
+        frame.Append(cable::kEndRecord)
+            .Append(std::string(cable::kEndRecordText).c_str())
+            .Append(cable::kEndOfFrame);
         recordsDone_ = writeCount_;
     }
     SendFrame(frame);
@@ -295,7 +317,8 @@ bool CCloneProtocol::FeedByte(uint8_t byte) {
 }
 
 void CCloneProtocol::DispatchOwnCopy() {
-    if (echo_.GetLength() < 3 || echo_.GetAt(0) != cable::kTransceiver || echo_.GetAt(1) != cable::kPc) return;
+    if (echo_.GetLength() < 3 || echo_.GetAt(0) != cable::kTransceiver || echo_.GetAt(1) != cable::kPc)
+        return;
     switch (echo_.GetAt(2)) {
     case cable::kIdentify:
         echoState_ = false;
@@ -311,7 +334,9 @@ void CCloneProtocol::DispatchOwnCopy() {
         recordsDone_ = 0;
         SendNextRecord();
         break;
-    case cable::kDataRecord: SendNextRecord(); break;
+    case cable::kDataRecord:
+        SendNextRecord();
+        break;
     case cable::kEndRecord:
         if (isWrite_) {
             awaitingWriteResult_ = true;
@@ -325,7 +350,8 @@ void CCloneProtocol::DispatchOwnCopy() {
         recordsDone_ = 0;
         runStatus_ = CLONE_DONE;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -333,16 +359,25 @@ void CCloneProtocol::DispatchFrame() {
     // Frames to the PC or from the transceiver; the cable's echoes of our own frames (EE EF) drop out.
     if (lastFrame_.GetAt(0) != cable::kPc && lastFrame_.GetAt(1) != cable::kTransceiver) return;
     switch (lastFrame_.GetAt(2)) {
-    case cable::kIdentifyReply: OnIdentifyReply(); break;
-    case cable::kDataRecord: OnDataRecord(); break;
-    case cable::kEndRecord: OnEndRecord(); break;
-    case cable::kWriteResult: OnWriteResult(); break;
-    default: break;
+    case cable::kIdentifyReply:
+        OnIdentifyReply();
+        break;
+    case cable::kDataRecord:
+        OnDataRecord();
+        break;
+    case cable::kEndRecord:
+        OnEndRecord();
+        break;
+    case cable::kWriteResult:
+        OnWriteResult();
+        break;
+    default:
+        break;
     }
 }
 
 void CCloneProtocol::OnIdentifyReply() {
-    const CByteString& f = lastFrame_;
+    const CByteString &f = lastFrame_;
     bool valid = runType_ == kRunIdentify && !echoState_ && f.GetLength() >= 7;
     for (uint16_t i = 7; valid && i < f.GetLength(); ++i)
         if (f.GetAt(i) >= cable::kPayloadLimit) valid = false;
@@ -370,7 +405,8 @@ void CCloneProtocol::OnDataRecord() {
     }
     bytes.Mid(0, bytes.GetLength() - 1);
     const CByteString line = HexOf(bytes);
-    if (!stream_->WriteLine(std::string(reinterpret_cast<const char*>(line.GetBuffer()), line.GetLength()))) {
+    if (!stream_->WriteLine(
+            std::string(reinterpret_cast<const char *>(line.GetBuffer()), line.GetLength()))) {
         runStatus_ = CLONE_FAILED;
         return;
     }
@@ -378,9 +414,10 @@ void CCloneProtocol::OnDataRecord() {
 }
 
 void CCloneProtocol::OnEndRecord() {
-    const CByteString& f = lastFrame_;
-    const bool valid = runType_ == kRunRead && f.GetLength() == 3 + cable::kEndRecordText.size() &&
-                       std::equal(cable::kEndRecordText.begin(), cable::kEndRecordText.end(), f.GetBuffer() + 3);
+    const CByteString &f = lastFrame_;
+    const bool valid =
+        runType_ == kRunRead && f.GetLength() == 3 + cable::kEndRecordText.size() &&
+        std::equal(cable::kEndRecordText.begin(), cable::kEndRecordText.end(), f.GetBuffer() + 3);
     if (!valid) {
         runStatus_ = CLONE_BAD_FRAME;
         return;
@@ -390,17 +427,19 @@ void CCloneProtocol::OnEndRecord() {
 }
 
 void CCloneProtocol::OnWriteResult() {
-    const CByteString& f = lastFrame_;
-    const bool accepted = runType_ == kRunWrite && awaitingWriteResult_ && f.GetLength() >= 4 && f.GetAt(3) == 0;
+    const CByteString &f = lastFrame_;
+    const bool accepted =
+        runType_ == kRunWrite && awaitingWriteResult_ && f.GetLength() >= 4 && f.GetAt(3) == 0;
     runStatus_ = accepted ? CLONE_DONE : CLONE_BAD_FRAME;
 }
 
-void CCloneProtocol::ShowProgress(int& shown) {
+void CCloneProtocol::ShowProgress(int &shown) {
     const unsigned total = runType_ == kRunRead ? expectedCount_ : writeCount_;
     int percent = 0;
     if (recordsDone_ != 0)
-        percent = total == 0 ? 100
-                             : static_cast<int>(std::min<uint64_t>(100, uint64_t{recordsDone_} * 100 / total));
+        percent = total == 0
+                      ? 100
+                      : static_cast<int>(std::min<uint64_t>(100, uint64_t{recordsDone_} * 100 / total));
     if (percent == shown || !progress_) return;
     shown = percent;
     progress_->SetPercent(percent);

@@ -22,7 +22,8 @@ constexpr auto kDryTime = std::chrono::milliseconds(1);
 // ---- CCommDeviceMap
 
 CCommDeviceMap::CCommDeviceMap() {
-    for (unsigned port = 1; port <= kPortCount; ++port) devices_[port - 1] = DefaultDevice(port);
+    for (unsigned port = 1; port <= kPortCount; ++port)
+        devices_[port - 1] = DefaultDevice(port);
 }
 
 std::string CCommDeviceMap::DefaultDevice(unsigned port) {
@@ -53,9 +54,11 @@ std::optional<std::string> CCommDeviceMap::Resolve(std::string_view name) const 
 
 // ---- CCommPort
 
-CCommPort::~CCommPort() { CCommPort::Close(); }
+CCommPort::~CCommPort() {
+    CCommPort::Close();
+}
 
-bool CCommPort::Open(const char* name, int baud, unsigned queueSize) {
+bool CCommPort::Open(const char *name, int baud, unsigned queueSize) {
     if (handle_ != kInvalidHandle) return true;
     portName_ = name != nullptr ? std::string(name).substr(0, 255) : std::string();
     baud_ = baud;
@@ -70,11 +73,11 @@ bool CCommPort::Open(const char* name, int baud, unsigned queueSize) {
     return true;
 }
 
-int CCommPort::OpenPort(const char* name, int baud, unsigned queueSize) {
+int CCommPort::OpenPort(const char *name, int baud, unsigned queueSize) {
     std::optional<std::string> device = devices_.Resolve(name != nullptr ? name : "");
     // Only a terminal is a port: a missing path, a regular file or a folder all fail alike, and only
     // character devices are opened at all, so that no other kind of file is touched.
-    struct stat st{};
+    struct stat st {};
     if (!device || device->empty() || ::stat(device->c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) {
         ReportError(" not Open ", ENOENT);
         return kInvalidHandle;
@@ -127,7 +130,7 @@ void CCommPort::CloseHandle(int handle) {
     if (handle != kInvalidHandle) ::close(handle);
 }
 
-int CCommPort::Write(const uint8_t* bytes, size_t count) {
+int CCommPort::Write(const uint8_t *bytes, size_t count) {
     if (handle_ == kInvalidHandle) return 0;
     if (outHead_ == out_.size()) {
         out_.clear();
@@ -140,7 +143,7 @@ int CCommPort::Write(const uint8_t* bytes, size_t count) {
     return writeFailed_ ? 0 : 1;
 }
 
-int CCommPort::Read(uint8_t* buffer, size_t max, uint32_t* got) {
+int CCommPort::Read(uint8_t *buffer, size_t max, uint32_t *got) {
     if (got != nullptr) *got = 0;
     if (handle_ == kInvalidHandle) return 0;
     if (InQueued() == 0) {
@@ -170,7 +173,7 @@ void CCommPort::Flush() {
     serial_line::Drain(handle_);
 }
 
-void CCommPort::ReportError(const char* text, int errorCode) {
+void CCommPort::ReportError(const char *text, int errorCode) {
     std::fprintf(stderr, " COM Port Error    : %s (%d)\n", text, errorCode);
 }
 

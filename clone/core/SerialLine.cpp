@@ -10,10 +10,14 @@ namespace {
 // The standard code of a speed, or 0 when it has none.
 unsigned StandardCode(int baud) {
     switch (baud) {
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    default: return 0;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -23,12 +27,12 @@ bool IsKnownBaud(int baud) {
 }
 
 bool CanReadSettings(int fd) {
-    struct termios2 t{};
+    struct termios2 t {};
     return ioctl(fd, TCGETS2, &t) == 0;
 }
 
 bool SetRaw8N1(int fd, int baud) {
-    struct termios2 t{};
+    struct termios2 t {};
     if (baud <= 0 || ioctl(fd, TCGETS2, &t) != 0) return false;
     t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON |
                                         IXOFF | IXANY | INPCK | IUCLC | IMAXBEL);
@@ -50,7 +54,7 @@ bool SetRaw8N1(int fd, int baud) {
 }
 
 int GetSpeed(int fd) {
-    struct termios2 t{};
+    struct termios2 t {};
     if (ioctl(fd, TCGETS2, &t) != 0) return 0;
     return static_cast<int>(t.c_ospeed);
 }
@@ -66,7 +70,9 @@ void SetRts(int fd, bool on) {
     (void)ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &bits);
 }
 
-void Purge(int fd) { (void)ioctl(fd, TCFLSH, TCIOFLUSH); }
+void Purge(int fd) {
+    (void)ioctl(fd, TCFLSH, TCIOFLUSH);
+}
 
 size_t KernelOutQueued(int fd) {
     int n = 0;
@@ -80,5 +86,7 @@ size_t KernelInQueued(int fd) {
     return static_cast<size_t>(n);
 }
 
-void Drain(int fd) { (void)ioctl(fd, TCSBRK, 1); }
+void Drain(int fd) {
+    (void)ioctl(fd, TCSBRK, 1);
+}
 } // namespace serial_line

@@ -1,6 +1,6 @@
 #include "clone/core/TextStream.h"
 
-bool CTextStream::OpenMode(const char* mode) {
+bool CTextStream::OpenMode(const char *mode) {
     Close();
     failed_ = false;
     reading_ = false;
@@ -8,9 +8,13 @@ bool CTextStream::OpenMode(const char* mode) {
     return file_ != nullptr;
 }
 
-bool CTextStream::OpenCreate() { return OpenMode("w+b"); }
+bool CTextStream::OpenCreate() {
+    return OpenMode("w+b");
+}
 
-bool CTextStream::OpenExisting() { return OpenMode("r+b"); }
+bool CTextStream::OpenExisting() {
+    return OpenMode("r+b");
+}
 
 bool CTextStream::Close() {
     if (file_ == nullptr) return !failed_;
@@ -24,14 +28,15 @@ bool CTextStream::SeekToBegin() {
     return std::fseek(file_, 0, SEEK_SET) == 0;
 }
 
-bool CTextStream::ReadLine(std::string& line) {
+bool CTextStream::ReadLine(std::string &line) {
     line.clear();
     if (file_ == nullptr) return false;
     if (!reading_) std::fseek(file_, 0, SEEK_CUR);
     reading_ = true;
     int c = std::getc(file_);
     if (c == EOF) return false;
-    for (; c != EOF && c != '\n'; c = std::getc(file_)) line.push_back(static_cast<char>(c));
+    for (; c != EOF && c != '\n'; c = std::getc(file_))
+        line.push_back(static_cast<char>(c));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }

@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "clone/core/CommPort.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,16 @@ public:
         if (master_ >= 0) ::close(master_);
     }
     int Master() const { return master_; }
-    const std::string& Slave() const { return slave_; }
+    const std::string &Slave() const { return slave_; }
 
-    void Send(const std::vector<uint8_t>& bytes) const {
+    void Send(const std::vector<uint8_t> &bytes) const {
         size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-            if (n > 0) done += static_cast<size_t>(n);
-            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
@@ -44,24 +46,25 @@ private:
 // Records the errors a port reports.
 class CRecordingPort : public CCommPort {
 public:
-    void ReportError(const char* text, int) override { errors.emplace_back(text); }
+    void ReportError(const char *text, int) override { errors.emplace_back(text); }
     std::vector<std::string> errors;
 };
 
-CCommDeviceMap MapTo(const std::string& device) {
+CCommDeviceMap MapTo(const std::string &device) {
     CCommDeviceMap map;
     map.SetDevice(1, device);
     return map;
 }
 
 // Moves the port's queues until the master has received n bytes (or a few seconds have passed).
-std::vector<uint8_t> Collect(CCommPort& port, const CPty& pty, size_t n) {
+std::vector<uint8_t> Collect(CCommPort &port, const CPty &pty, size_t n) {
     std::vector<uint8_t> got;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     uint8_t buf[4096];
     while (got.size() < n && std::chrono::steady_clock::now() < end) {
         port.WaitForIo(std::chrono::milliseconds(1));
-        for (ssize_t r; (r = ::read(pty.Master(), buf, sizeof buf)) > 0;) got.insert(got.end(), buf, buf + r);
+        for (ssize_t r; (r = ::read(pty.Master(), buf, sizeof buf)) > 0;)
+            got.insert(got.end(), buf, buf + r);
     }
     return got;
 }
@@ -77,7 +80,7 @@ TEST(CommDeviceMap, PortsMapToDevicesThatTheSettingsMayOverride) {
     EXPECT_EQ(map.Resolve("COM2:"), "/dev/ttyUSB0");
     map.SetDevice(2, "");
     EXPECT_EQ(map.Resolve("COM2"), "/dev/ttyS1");
-    for (const char* name : {"COM0", "COM5", "COM", "COM1x", "LPT1", "/dev/ttyS0", "", "COM-1", "COM01:x"})
+    for (const char *name : {"COM0", "COM5", "COM", "COM1x", "LPT1", "/dev/ttyS0", "", "COM-1", "COM01:x"})
         EXPECT_FALSE(map.Resolve(name).has_value()) << name;
 }
 
@@ -139,9 +142,9 @@ TEST(CommPort, OnlyATerminalIsAPort) {
     file.Write("not a port");
     const std::string folder = std::filesystem::temp_directory_path().string();
     struct Case {
-        const char* what;
+        const char *what;
         std::string device;
-        const char* name;
+        const char *name;
     } cases[] = {
         {"missing", "/nonexistent/ttyS9", "COM1"},
         {"regular file", file.Path(), "COM1"},
@@ -150,7 +153,7 @@ TEST(CommPort, OnlyATerminalIsAPort) {
         {"port without a device", "/dev/ttyS0", "COM7"},
         {"not a port name", "/dev/ttyS0", "ttyS0"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         CRecordingPort port;
         port.SetDeviceMap(MapTo(c.device));
         EXPECT_FALSE(port.Open(c.name, 9600, 65536)) << c.what;
@@ -174,7 +177,8 @@ TEST(CommPort, ReadTakesWhatWaitsAndNeverWaits) {
     std::vector<uint8_t> sent(300);
     std::iota(sent.begin(), sent.end(), 0);
     pty.Send(sent);
-    for (int i = 0; i < 1000 && port.GetInQueueCount() < 300; ++i) port.WaitForIo(std::chrono::milliseconds(2));
+    for (int i = 0; i < 1000 && port.GetInQueueCount() < 300; ++i)
+        port.WaitForIo(std::chrono::milliseconds(2));
     ASSERT_EQ(port.GetInQueueCount(), 300u);
 
     std::vector<uint8_t> received;
@@ -198,8 +202,10 @@ TEST(CommPort, WritesNeverBlockAndLoseNothing) {
     ASSERT_TRUE(port.Open("COM1", 38400, 65536));
     // Far more than the terminal holds, written while nobody reads: every call returns at once.
     std::vector<uint8_t> sent(200000);
-    for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>(i * 7 + i / 256);
-    for (size_t i = 0; i < sent.size(); i += 1000) ASSERT_EQ(port.Write(sent.data() + i, 1000), 1);
+    for (size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<uint8_t>(i * 7 + i / 256);
+    for (size_t i = 0; i < sent.size(); i += 1000)
+        ASSERT_EQ(port.Write(sent.data() + i, 1000), 1);
     EXPECT_GT(port.GetOutQueueCount(), 0u);
     EXPECT_EQ(Collect(port, pty, sent.size()), sent);
     EXPECT_EQ(port.GetOutQueueCount(), 0u);
@@ -215,7 +221,8 @@ TEST(CommPort, CloseDiscardsWhatWaitsAndAClosedPortDoesNothing) {
     EXPECT_EQ(port.Read(&byte, 1, &got), 0);
     ASSERT_TRUE(port.Open("COM1", 9600, 65536));
     pty.Send({1, 2, 3});
-    for (int i = 0; i < 1000 && port.GetInQueueCount() < 3; ++i) port.WaitForIo(std::chrono::milliseconds(2));
+    for (int i = 0; i < 1000 && port.GetInQueueCount() < 3; ++i)
+        port.WaitForIo(std::chrono::milliseconds(2));
     port.Close();
     EXPECT_EQ(port.GetHandle(), CCommPort::kInvalidHandle);
     EXPECT_EQ(port.GetInQueueCount(), 0u);

@@ -5,7 +5,7 @@
 #include <sys/ioctl.h>
 
 LineFlags ReadLineFlags(int fd) {
-    struct termios2 t{};
+    struct termios2 t {};
     LineFlags f;
     if (ioctl(fd, TCGETS2, &t) != 0) return f;
     f.cs8 = (t.c_cflag & CSIZE) == CS8;

@@ -13,28 +13,31 @@
 namespace {
 using Bytes = std::vector<uint8_t>;
 
-Bytes Frame(const Bytes& body) {
+Bytes Frame(const Bytes &body) {
     Bytes f(2, 0xFE);
-    for (uint8_t b : body) f.push_back(b);
+    for (uint8_t b : body)
+        f.push_back(b);
     f.push_back(0xFD);
     return f;
 }
 
-Bytes Text(Bytes head, const std::string& text) {
+Bytes Text(Bytes head, const std::string &text) {
     head.insert(head.end(), text.begin(), text.end());
     return head;
 }
 
 class Line {
 public:
-    explicit Line(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+    explicit Line(const std::string &path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
         if (fd_ >= 0) sim_pty::MakeRaw(fd_, 9600);
     }
     ~Line() {
         if (fd_ >= 0) ::close(fd_);
     }
     bool Ok() const { return fd_ >= 0; }
-    void Send(const Bytes& b) const { ASSERT_EQ(::write(fd_, b.data(), b.size()), static_cast<ssize_t>(b.size())); }
+    void Send(const Bytes &b) const {
+        ASSERT_EQ(::write(fd_, b.data(), b.size()), static_cast<ssize_t>(b.size()));
+    }
     // Everything that arrives until n bytes are in or a second has passed.
     Bytes Receive(size_t n) const {
         Bytes got;
@@ -42,8 +45,10 @@ public:
         uint8_t buf[512];
         while (got.size() < n && std::chrono::steady_clock::now() < end) {
             ssize_t r = ::read(fd_, buf, sizeof buf);
-            if (r > 0) got.insert(got.end(), buf, buf + r);
-            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (r > 0)
+                got.insert(got.end(), buf, buf + r);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return got;
     }
@@ -54,7 +59,8 @@ private:
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+    for (const Bytes &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 } // namespace
@@ -87,7 +93,9 @@ TEST(Simulator, SpeaksTheCableProtocol) {
 
     // Write: a record of 0A 0B 0C 0D at 0x0080 (checksum 4E), the end record, and the result 00.
     const Bytes write = Frame({0xEE, 0xEF, 0xE3, 0x23, 0x36, 0x01, 0x00});
-    const Bytes data = Frame(Text({0xEE, 0xEF, 0xE4}, "008004" "0A0B0C0D" "4E"));
+    const Bytes data = Frame(Text({0xEE, 0xEF, 0xE4}, "008004"
+                                                      "0A0B0C0D"
+                                                      "4E"));
     const Bytes done = Frame(Text({0xEE, 0xEF, 0xE5}, "Vorn Inc."));
     line.Send(Concat({write, data, done}));
     const Bytes result = Frame({0xEF, 0xEE, 0xE6, 0x00});

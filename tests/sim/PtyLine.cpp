@@ -7,13 +7,13 @@
 
 namespace sim_pty {
 int ReadSpeed(int fd) {
-    struct termios2 t{};
+    struct termios2 t {};
     if (ioctl(fd, TCGETS2, &t) != 0) return 0;
     return static_cast<int>(t.c_ospeed);
 }
 
 bool MakeRaw(int fd, int baud) {
-    struct termios2 t{};
+    struct termios2 t {};
     if (ioctl(fd, TCGETS2, &t) != 0) return false;
     t.c_iflag = IGNPAR;
     t.c_oflag = 0;

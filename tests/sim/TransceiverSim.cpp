@@ -22,7 +22,7 @@ constexpr uint8_t PC = 0xEF;
 constexpr uint8_t TR = 0xEE;
 const uint8_t kGarbage[] = {0x00, 0x31, 0x7F, 0xEF, 0xEE, 0xE1, 0x0D, 0x0A};
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
+std::string Hex(const std::vector<uint8_t> &bytes) {
     static const char digits[] = "0123456789ABCDEF";
     std::string s;
     for (uint8_t b : bytes) {
@@ -39,7 +39,7 @@ int HexValue(uint8_t c) {
 }
 
 // Strict: what a correct sender produces, nothing else.
-bool DecodeHex(const std::vector<uint8_t>& text, size_t from, std::vector<uint8_t>& out) {
+bool DecodeHex(const std::vector<uint8_t> &text, size_t from, std::vector<uint8_t> &out) {
     if ((text.size() - from) % 2 != 0) return false;
     out.clear();
     for (size_t i = from; i < text.size(); i += 2) {
@@ -52,12 +52,18 @@ bool DecodeHex(const std::vector<uint8_t>& text, size_t from, std::vector<uint8_
 
 int RateOfCode(int code) {
     switch (code) {
-    case 0x1A: return 14400;
-    case 0x13: return 19200;
-    case 0x0C: return 28800;
-    case 0x09: return 38400;
-    case 0x27: return 9600;
-    default: return 0;
+    case 0x1A:
+        return 14400;
+    case 0x13:
+        return 19200;
+    case 0x0C:
+        return 28800;
+    case 0x09:
+        return 38400;
+    case 0x27:
+        return 9600;
+    default:
+        return 0;
     }
 }
 
@@ -69,11 +75,11 @@ Clock::duration ByteTime(int rate) {
 
 // Everything the simulator's thread works with; the shared parts stay behind the simulator's mutex.
 struct CTransceiverSim::Impl {
-    explicit Impl(CTransceiverSim& s) : sim(s) {}
+    explicit Impl(CTransceiverSim &s) : sim(s) {}
 
-    CTransceiverSim& sim;
-    std::vector<uint8_t> toMaster;      // echo and transceiver bytes the master has not taken yet
-    std::deque<uint8_t> trQueue;        // transceiver bytes still to go on the line
+    CTransceiverSim &sim;
+    std::vector<uint8_t> toMaster; // echo and transceiver bytes the master has not taken yet
+    std::deque<uint8_t> trQueue;   // transceiver bytes still to go on the line
     bool rxActive = false;
     Clock::time_point rxNext{};
     bool txActive = false;
@@ -92,14 +98,14 @@ struct CTransceiverSim::Impl {
     bool revertWhenSent = false;
 
     void Run();
-    void Receive(const uint8_t* bytes, size_t n, bool garbled);
+    void Receive(const uint8_t *bytes, size_t n, bool garbled);
     void OnFrame(); // caller holds the mutex
     void SendFrame(std::vector<uint8_t> frameBody);
     void ServeIdentify();
     void ServeRead();
-    void TakeRecord(const std::vector<uint8_t>& payload);
-    void FinishWrite(const std::vector<uint8_t>& payload);
-    bool OwnCodes(const std::vector<uint8_t>& payload) const;
+    void TakeRecord(const std::vector<uint8_t> &payload);
+    void FinishWrite(const std::vector<uint8_t> &payload);
+    bool OwnCodes(const std::vector<uint8_t> &payload) const;
     void MoveToLine(Clock::time_point now);
     void WriteMaster();
 };
@@ -108,7 +114,9 @@ CTransceiverSim::CTransceiverSim(SimConfig config) : config_(std::move(config)) 
     trRate_ = config_.initialRate;
 }
 
-CTransceiverSim::~CTransceiverSim() { Stop(); }
+CTransceiverSim::~CTransceiverSim() {
+    Stop();
+}
 
 bool CTransceiverSim::Start() {
     if (thread_.joinable()) return true;
@@ -140,13 +148,13 @@ void CTransceiverSim::Stop() {
         (void)!::write(wake_, &one, sizeof one);
     }
     if (thread_.joinable()) thread_.join();
-    for (int* fd : {&slave_, &master_, &wake_}) {
+    for (int *fd : {&slave_, &master_, &wake_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
 }
 
-void CTransceiverSim::Configure(const std::function<void(SimConfig&)>& change) {
+void CTransceiverSim::Configure(const std::function<void(SimConfig &)> &change) {
     std::lock_guard lock(mutex_);
     change(config_);
 }
@@ -166,11 +174,15 @@ std::vector<uint8_t> CTransceiverSim::Image() const {
     return config_.image;
 }
 
-int CTransceiverSim::TransceiverRate() const { return trRate_; }
+int CTransceiverSim::TransceiverRate() const {
+    return trRate_;
+}
 
-int CTransceiverSim::PcRate() const { return master_ >= 0 ? sim_pty::ReadSpeed(master_) : 0; }
+int CTransceiverSim::PcRate() const {
+    return master_ >= 0 ? sim_pty::ReadSpeed(master_) : 0;
+}
 
-void CTransceiverSim::OnImageWritten(std::function<void(const std::vector<uint8_t>&)> callback) {
+void CTransceiverSim::OnImageWritten(std::function<void(const std::vector<uint8_t> &)> callback) {
     std::lock_guard lock(mutex_);
     onWritten_ = std::move(callback);
 }
@@ -199,8 +211,9 @@ void CTransceiverSim::Impl::Run() {
         const Clock::time_point now = Clock::now();
 
         // A lone FD now and then, as from a noisy line.
-        const bool noisy = cfg.faults.fdNoiseMs > 0 &&
-                           (cfg.faults.fdNoiseForMs == 0 || now < started + std::chrono::milliseconds(cfg.faults.fdNoiseForMs));
+        const bool noisy =
+            cfg.faults.fdNoiseMs > 0 && (cfg.faults.fdNoiseForMs == 0 ||
+                                         now < started + std::chrono::milliseconds(cfg.faults.fdNoiseForMs));
         if (noisy && now >= nextNoise) {
             trQueue.push_back(FD);
             nextNoise = now + std::chrono::milliseconds(cfg.faults.fdNoiseMs);
@@ -211,7 +224,8 @@ void CTransceiverSim::Impl::Run() {
         size_t allowed = sizeof buffer;
         if (cfg.paced) {
             allowed = 0;
-            if (rxActive && now >= rxNext) allowed = std::min<size_t>(sizeof buffer, 1 + (now - rxNext) / ByteTime(pcRate));
+            if (rxActive && now >= rxNext)
+                allowed = std::min<size_t>(sizeof buffer, 1 + (now - rxNext) / ByteTime(pcRate));
         }
         if (allowed > 0) {
             ssize_t n = ::read(sim.master_, buffer, allowed);
@@ -265,7 +279,7 @@ void CTransceiverSim::Impl::Run() {
     }
 }
 
-void CTransceiverSim::Impl::Receive(const uint8_t* bytes, size_t n, bool garbled) {
+void CTransceiverSim::Impl::Receive(const uint8_t *bytes, size_t n, bool garbled) {
     std::lock_guard lock(sim.mutex_);
     if (garbled) {
         // At another rate the transceiver hears noise: nothing it could take for a frame.
@@ -293,8 +307,8 @@ void CTransceiverSim::Impl::Receive(const uint8_t* bytes, size_t n, bool garbled
     }
 }
 
-bool CTransceiverSim::Impl::OwnCodes(const std::vector<uint8_t>& p) const {
-    const SimConfig& c = sim.config_;
+bool CTransceiverSim::Impl::OwnCodes(const std::vector<uint8_t> &p) const {
+    const SimConfig &c = sim.config_;
     return p.size() >= 4 && p[0] == (c.modelCode >> 8) && p[1] == (c.modelCode & 0xFF) &&
            p[2] == (c.subCode >> 8) && p[3] == (c.subCode & 0xFF);
 }
@@ -302,7 +316,7 @@ bool CTransceiverSim::Impl::OwnCodes(const std::vector<uint8_t>& p) const {
 void CTransceiverSim::Impl::OnFrame() {
     if (body.size() < 3 || body[0] != TR || body[1] != PC) return;
     sim.stats_.frames.push_back({leadingFe, body});
-    const SimConfig& c = sim.config_;
+    const SimConfig &c = sim.config_;
     const uint8_t command = body[2];
     const std::vector<uint8_t> payload(body.begin() + 3, body.end());
     if (c.faults.silent) return;
@@ -339,14 +353,16 @@ void CTransceiverSim::Impl::OnFrame() {
         if (!c.faults.stayAt9600) sim.trRate_ = rate;
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 void CTransceiverSim::Impl::SendFrame(std::vector<uint8_t> frameBody) {
-    const SimFaults& f = sim.config_.faults;
-    auto put = [&](const std::vector<uint8_t>& b) {
-        for (int i = 0; i < 2 + f.extraPreamble; ++i) trQueue.push_back(FE);
+    const SimFaults &f = sim.config_.faults;
+    auto put = [&](const std::vector<uint8_t> &b) {
+        for (int i = 0; i < 2 + f.extraPreamble; ++i)
+            trQueue.push_back(FE);
         trQueue.insert(trQueue.end(), b.begin(), b.end());
         trQueue.push_back(FD);
         if (f.garbage) trQueue.insert(trQueue.end(), std::begin(kGarbage), std::end(kGarbage));
@@ -355,7 +371,7 @@ void CTransceiverSim::Impl::SendFrame(std::vector<uint8_t> frameBody) {
 }
 
 void CTransceiverSim::Impl::ServeIdentify() {
-    const SimConfig& c = sim.config_;
+    const SimConfig &c = sim.config_;
     if (c.faults.strayPcFrame) SendFrame({TR, PC, 0xE0, 0x23, 0x36, 0x00, 0x00});
     std::vector<uint8_t> reply = {PC,
                                   TR,
@@ -372,8 +388,8 @@ void CTransceiverSim::Impl::ServeIdentify() {
 }
 
 void CTransceiverSim::Impl::ServeRead() {
-    const SimConfig& c = sim.config_;
-    const SimFaults& f = c.faults;
+    const SimConfig &c = sim.config_;
+    const SimFaults &f = c.faults;
     if (f.strayPcFrame) SendFrame({TR, PC, 0xE2, 0x23, 0x36, 0x01, 0x00});
     if (!f.readReply.empty()) {
         SendFrame(f.readReply);
@@ -384,12 +400,13 @@ void CTransceiverSim::Impl::ServeRead() {
         ++k;
         const uint32_t n = std::min<uint32_t>({static_cast<uint32_t>(c.recordSize), c.readLast - address + 1,
                                                static_cast<uint32_t>(c.image.size()) - address});
-        std::vector<uint8_t> bytes = {static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address & 0xFF),
-                                      static_cast<uint8_t>(n)};
+        std::vector<uint8_t> bytes = {static_cast<uint8_t>(address >> 8),
+                                      static_cast<uint8_t>(address & 0xFF), static_cast<uint8_t>(n)};
         bytes.insert(bytes.end(), c.image.begin() + address, c.image.begin() + address + n);
         if (f.badCountAt == k) bytes.pop_back();
         unsigned sum = 0;
-        for (uint8_t b : bytes) sum += b;
+        for (uint8_t b : bytes)
+            sum += b;
         uint8_t checksum = static_cast<uint8_t>(-sum);
         if (f.badChecksumAt == k) checksum ^= 0x01;
         bytes.push_back(checksum);
@@ -410,12 +427,13 @@ void CTransceiverSim::Impl::ServeRead() {
     revertWhenSent = true;
 }
 
-void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t>& payload) {
+void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t> &payload) {
     std::vector<uint8_t> bytes;
     bool ok = DecodeHex(payload, 0, bytes) && bytes.size() >= 4;
     if (ok) {
         unsigned sum = 0;
-        for (uint8_t b : bytes) sum += b;
+        for (uint8_t b : bytes)
+            sum += b;
         const uint32_t address = static_cast<uint32_t>(bytes[0]) << 8 | bytes[1];
         const uint32_t n = bytes[2];
         ok = (sum & 0xFF) == 0 && n == bytes.size() - 4 && address + n <= newImage.size();
@@ -430,9 +448,9 @@ void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t>& payload) {
     }
 }
 
-void CTransceiverSim::Impl::FinishWrite(const std::vector<uint8_t>& payload) {
+void CTransceiverSim::Impl::FinishWrite(const std::vector<uint8_t> &payload) {
     writing = false;
-    const SimFaults& f = sim.config_.faults;
+    const SimFaults &f = sim.config_.faults;
     const std::string text(payload.begin(), payload.end());
     const bool good = badRecords == 0 && text == "Vorn Inc.";
     revertWhenSent = true;
@@ -462,7 +480,9 @@ void CTransceiverSim::Impl::MoveToLine(Clock::time_point now) {
         txActive = false;
         return;
     }
-    const Clock::duration byteTime = paced ? ByteTime(sim.trRate_) : split ? Clock::duration(150us) : Clock::duration(0);
+    const Clock::duration byteTime = paced   ? ByteTime(sim.trRate_)
+                                     : split ? Clock::duration(150us)
+                                             : Clock::duration(0);
     if (byteTime == Clock::duration(0)) {
         std::lock_guard lock(sim.mutex_);
         sim.stats_.bytesToPc += static_cast<long long>(trQueue.size());

@@ -20,19 +20,19 @@
 
 // Ways to misbehave. Record numbers count from 1; 0 switches the fault off.
 struct SimFaults {
-    bool silent = false;        // the transceiver answers nothing (the cable still echoes)
-    bool noEcho = false;        // a cable without echo
-    bool stayAt9600 = false;    // accepts a speed change but keeps 9600
-    bool splitBytes = false;    // every byte the transceiver sends goes out on its own
-    bool garbage = false;       // bytes below F0 (neither FE nor FD) after every frame it sends
-    int extraPreamble = 0;      // further FE bytes before every frame it sends
-    int identifyLength = -1;    // cut the identify reply to this many bytes after the FE bytes
-    bool highInfoByte = false;  // an information byte of F0 or more
-    int badChecksumAt = 0;      // record k carries a wrong checksum
-    int badCountAt = 0;         // record k says 16 bytes but carries 15
-    int lowerCaseAt = 0;        // record k is written in lower-case hexadecimal
-    int highByteAt = 0;         // record k carries a byte of F0 or more among its characters
-    int endAfter = 0;           // the end record follows record k
+    bool silent = false;               // the transceiver answers nothing (the cable still echoes)
+    bool noEcho = false;               // a cable without echo
+    bool stayAt9600 = false;           // accepts a speed change but keeps 9600
+    bool splitBytes = false;           // every byte the transceiver sends goes out on its own
+    bool garbage = false;              // bytes below F0 (neither FE nor FD) after every frame it sends
+    int extraPreamble = 0;             // further FE bytes before every frame it sends
+    int identifyLength = -1;           // cut the identify reply to this many bytes after the FE bytes
+    bool highInfoByte = false;         // an information byte of F0 or more
+    int badChecksumAt = 0;             // record k carries a wrong checksum
+    int badCountAt = 0;                // record k says 16 bytes but carries 15
+    int lowerCaseAt = 0;               // record k is written in lower-case hexadecimal
+    int highByteAt = 0;                // record k carries a byte of F0 or more among its characters
+    int endAfter = 0;                  // the end record follows record k
     std::string endText = "Vorn Inc."; // what the end record of a read carries
     std::vector<uint8_t> readReply;    // when set: sent (as a frame body) instead of the records
     uint8_t writeResult = 0x00;        // the result byte of a write
@@ -58,13 +58,13 @@ struct SimConfig {
 
 // A frame the simulator received from the PC.
 struct SimFrame {
-    int leadingFe = 0;          // the FE bytes in front of it
-    std::vector<uint8_t> body;  // to, from, command, payload
+    int leadingFe = 0;         // the FE bytes in front of it
+    std::vector<uint8_t> body; // to, from, command, payload
     uint8_t Command() const { return body.size() > 2 ? body[2] : 0; }
 };
 
 struct SimStats {
-    std::vector<SimFrame> frames;  // every frame addressed to the transceiver, in order
+    std::vector<SimFrame> frames; // every frame addressed to the transceiver, in order
     int identifies = 0;
     int reads = 0;
     int writes = 0;
@@ -73,26 +73,26 @@ struct SimStats {
     int recordsReceived = 0;
     int badRecords = 0;
     int writesAccepted = 0;
-    long long bytesFromPc = 0;   // bytes the PC put on the line
-    long long bytesToPc = 0;     // bytes the transceiver put on the line (echo not counted)
-    long long garbledBytes = 0;  // bytes received at a rate the transceiver was not listening at
+    long long bytesFromPc = 0;  // bytes the PC put on the line
+    long long bytesToPc = 0;    // bytes the transceiver put on the line (echo not counted)
+    long long garbledBytes = 0; // bytes received at a rate the transceiver was not listening at
 };
 
 class CTransceiverSim {
 public:
     explicit CTransceiverSim(SimConfig config = {});
-    CTransceiverSim(const CTransceiverSim&) = delete;
-    CTransceiverSim& operator=(const CTransceiverSim&) = delete;
+    CTransceiverSim(const CTransceiverSim &) = delete;
+    CTransceiverSim &operator=(const CTransceiverSim &) = delete;
     ~CTransceiverSim();
 
     // Opens the pseudo-terminal and starts serving it; false when no terminal can be had.
     bool Start();
     void Stop();
     // Where the program should open its port.
-    const std::string& SlavePath() const { return slavePath_; }
+    const std::string &SlavePath() const { return slavePath_; }
 
     // Changes the configuration while running (the image included).
-    void Configure(const std::function<void(SimConfig&)>& change);
+    void Configure(const std::function<void(SimConfig &)> &change);
     SimConfig Config() const;
     SimStats Stats() const;
     // The transceiver's image, with what a write has stored in it.
@@ -101,7 +101,7 @@ public:
     int TransceiverRate() const;
     int PcRate() const;
     // Calls back (on the simulator's thread) for every complete image written to the transceiver.
-    void OnImageWritten(std::function<void(const std::vector<uint8_t>&)> callback);
+    void OnImageWritten(std::function<void(const std::vector<uint8_t> &)> callback);
 
 private:
     struct Impl;
@@ -116,7 +116,7 @@ private:
     int wake_ = -1;
     std::atomic<bool> stop_{false};
     std::atomic<int> trRate_{9600};
-    std::function<void(const std::vector<uint8_t>&)> onWritten_;
+    std::function<void(const std::vector<uint8_t> &)> onWritten_;
     std::thread thread_;
 };
 

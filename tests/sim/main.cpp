@@ -47,7 +47,7 @@ std::optional<std::vector<uint8_t>> HexBytes(std::string_view text) {
 }
 
 // Data lines "AAAACCDD..." after the header line; "#" lines are comments.
-bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
+bool LoadImage(const std::string &path, std::vector<uint8_t> &image) {
     std::ifstream in(path);
     if (!in) return false;
     std::string line;
@@ -68,8 +68,8 @@ bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
     return true;
 }
 
-void SaveImage(const std::string& path, const SimConfig& config, const std::vector<uint8_t>& image) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+void SaveImage(const std::string &path, const SimConfig &config, const std::vector<uint8_t> &image) {
+    std::FILE *f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         std::fprintf(stderr, "t7zr-sim: cannot write %s\n", path.c_str());
         return;
@@ -77,49 +77,70 @@ void SaveImage(const std::string& path, const SimConfig& config, const std::vect
     std::fprintf(f, "%04X%04X\r\n#\r\n", config.modelCode, config.subCode);
     for (size_t a = 0; a < image.size(); a += 16) {
         std::fprintf(f, "%04zX10", a);
-        for (size_t i = a; i < a + 16 && i < image.size(); ++i) std::fprintf(f, "%02X", image[i]);
+        for (size_t i = a; i < a + 16 && i < image.size(); ++i)
+            std::fprintf(f, "%02X", image[i]);
         std::fprintf(f, "\r\n");
     }
     std::fclose(f);
 }
 
-bool ApplyFault(std::string_view spec, SimFaults& f) {
+bool ApplyFault(std::string_view spec, SimFaults &f) {
     std::string_view name = spec, arg;
     if (size_t eq = spec.find('='); eq != std::string_view::npos) {
         name = spec.substr(0, eq);
         arg = spec.substr(eq + 1);
     }
     auto n = Number(arg);
-    auto needsNumber = [&](int& field) {
+    auto needsNumber = [&](int &field) {
         if (!n) return false;
         field = static_cast<int>(*n);
         return true;
     };
-    if (name == "silent") f.silent = true;
-    else if (name == "no-echo") f.noEcho = true;
-    else if (name == "stay-9600") f.stayAt9600 = true;
-    else if (name == "split") f.splitBytes = true;
-    else if (name == "garbage") f.garbage = true;
-    else if (name == "extra-preamble") return needsNumber(f.extraPreamble);
-    else if (name == "identify-length") return needsNumber(f.identifyLength);
-    else if (name == "high-info-byte") f.highInfoByte = true;
-    else if (name == "bad-checksum") return needsNumber(f.badChecksumAt);
-    else if (name == "bad-count") return needsNumber(f.badCountAt);
-    else if (name == "lower-case") return needsNumber(f.lowerCaseAt);
-    else if (name == "high-byte") return needsNumber(f.highByteAt);
-    else if (name == "end-after") return needsNumber(f.endAfter);
-    else if (name == "end-text") f.endText = std::string(arg);
-    else if (name == "refuse-write") f.writeResult = 0x01;
-    else if (name == "result-missing") f.writeResultMissing = true;
-    else if (name == "no-result") f.noWriteResult = true;
-    else if (name == "stray-frame") f.strayPcFrame = true;
-    else if (name == "fd-noise") return needsNumber(f.fdNoiseMs);
-    else return false;
+    if (name == "silent")
+        f.silent = true;
+    else if (name == "no-echo")
+        f.noEcho = true;
+    else if (name == "stay-9600")
+        f.stayAt9600 = true;
+    else if (name == "split")
+        f.splitBytes = true;
+    else if (name == "garbage")
+        f.garbage = true;
+    else if (name == "extra-preamble")
+        return needsNumber(f.extraPreamble);
+    else if (name == "identify-length")
+        return needsNumber(f.identifyLength);
+    else if (name == "high-info-byte")
+        f.highInfoByte = true;
+    else if (name == "bad-checksum")
+        return needsNumber(f.badChecksumAt);
+    else if (name == "bad-count")
+        return needsNumber(f.badCountAt);
+    else if (name == "lower-case")
+        return needsNumber(f.lowerCaseAt);
+    else if (name == "high-byte")
+        return needsNumber(f.highByteAt);
+    else if (name == "end-after")
+        return needsNumber(f.endAfter);
+    else if (name == "end-text")
+        f.endText = std::string(arg);
+    else if (name == "refuse-write")
+        f.writeResult = 0x01;
+    else if (name == "result-missing")
+        f.writeResultMissing = true;
+    else if (name == "no-result")
+        f.noWriteResult = true;
+    else if (name == "stray-frame")
+        f.strayPcFrame = true;
+    else if (name == "fd-noise")
+        return needsNumber(f.fdNoiseMs);
+    else
+        return false;
     return true;
 }
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     SimConfig config;
     const CMemoryImage factory = BuildT7ZRDefaultImage(0);
     config.image.assign(factory.Data(), factory.Data() + factory.GetSize());
@@ -128,10 +149,10 @@ int main(int argc, char** argv) {
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view opt = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
         auto bad = [&] {
-            std::fprintf(stderr, "t7zr-sim: bad option %s%s%s\n%s", std::string(opt).c_str(), value ? " " : "",
-                         value ? value : "", kUsage);
+            std::fprintf(stderr, "t7zr-sim: bad option %s%s%s\n%s", std::string(opt).c_str(),
+                         value ? " " : "", value ? value : "", kUsage);
             return 2;
         };
         if (opt == "--paced") {
@@ -180,7 +201,7 @@ int main(int argc, char** argv) {
 
     CTransceiverSim sim(config);
     if (!savePath.empty())
-        sim.OnImageWritten([savePath, config](const std::vector<uint8_t>& image) {
+        sim.OnImageWritten([savePath, config](const std::vector<uint8_t> &image) {
             SaveImage(savePath, config, image);
             std::fprintf(stderr, "t7zr-sim: image written, stored in %s\n", savePath.c_str());
         });
