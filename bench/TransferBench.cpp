@@ -17,6 +17,7 @@
 #include <ctime>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +43,12 @@ double ThreadCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+long Switches() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
 }
 
 double LineSeconds(double bytes) {
@@ -112,6 +119,7 @@ void Run(benchmark::State &state, bool write, bool paced) {
     }
     if (write) WriteCloneFile(b.path, Pattern(99), 0x0080);
     double wall = 0, cpu = 0, ideal = 0;
+    const long switches = Switches();
     int failures = 0;
     for (auto _ : state) {
         const SimStats before = b.sim->Stats();
@@ -132,9 +140,12 @@ void Run(benchmark::State &state, bool write, bool paced) {
         cpu += cpuUsed;
     }
     if (failures != 0) state.SkipWithError("a transfer failed");
-    state.counters["ratio"] = paced ? wall / ideal : 0.0;
     state.counters["cpu_share"] = cpu / wall;
-    state.counters["ideal_s"] = ideal / static_cast<double>(state.iterations());
+    state.counters["wakeups_per_s"] = static_cast<double>(Switches() - switches) / wall;
+    if (paced) {
+        state.counters["ratio"] = wall / ideal;
+        state.counters["ideal_s"] = ideal / static_cast<double>(state.iterations());
+    }
 }
 
 void BM_CloneReadPaced(benchmark::State &state) {

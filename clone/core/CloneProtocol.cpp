@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -18,9 +17,7 @@ constexpr auto kClosePause = 500ms;   // the progress dialog stays this long aft
 // The windows are let repaint at least this often while a run waits.
 constexpr auto kPumpInterval = 50ms;
 // Longest single wait on the line, so the loop sees time-outs and pumps in good time.
-constexpr auto kWaitSlice = 10ms;
-// Idle waits start at most this often: 6 bytes at 38400 baud, nothing next to the time-outs.
-constexpr auto kSettle = 1500us;
+constexpr auto kWaitSlice = 20ms;
 // The output queue must have more than this much room before a frame goes out.
 constexpr size_t kFrameRoom = 255;
 // Received bytes taken in one pass of the run loop, between its looks at the clock.
@@ -457,16 +454,9 @@ void CCloneProtocol::Pause(std::chrono::milliseconds length) {
 void CCloneProtocol::Idle(TimePoint now, TimePoint until) {
     TimePoint wake = std::min(until, now + kWaitSlice);
     if (ui_ != nullptr) wake = std::min(wake, nextPump_);
-    // Woken again so soon: let the line gather a few bytes (or room) first, rather than wake for each.
-    if (now - lastIdle_ < kSettle) {
-        const TimePoint settled = std::min(wake, lastIdle_ + kSettle);
-        std::this_thread::sleep_for(clock_->ToRealTime(settled - now));
-        now = settled;
-    }
     const auto real = clock_->ToRealTime(std::max(wake - now, IClock::Duration(0)));
     // Never a zero wait: that would spin.
     WaitForIo(std::max<std::chrono::nanoseconds>(real, 100us));
-    lastIdle_ = clock_->Now();
 }
 
 void CCloneProtocol::PumpIfDue(TimePoint now) {

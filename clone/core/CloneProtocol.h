@@ -110,5 +110,4 @@ private:
     unsigned recordsDone_ = 0;
     int runStatus_ = 0;
     TimePoint nextPump_{};
-    TimePoint lastIdle_{};
 };
