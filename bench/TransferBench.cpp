@@ -29,7 +29,7 @@ constexpr double kRequestBytes = 10; // FE FE EE EF cmd model sub-code FD
 class CQuietUi final : public ITransferUi {
 public:
     std::unique_ptr<IProgressDialog> CreateProgressDialog() override { return std::make_unique<Dialog>(); }
-    void SetStatusText(const std::string &) override {}
+    void SetStatusText(const std::string&) override {}
     void PumpEvents() override {}
 
 private:
@@ -69,8 +69,8 @@ std::string TempPath() {
     return name;
 }
 
-void WriteCloneFile(const std::string &path, const std::vector<uint8_t> &image, uint32_t first) {
-    std::FILE *f = std::fopen(path.c_str(), "wb");
+void WriteCloneFile(const std::string& path, const std::vector<uint8_t>& image, uint32_t first) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return;
     std::fprintf(f, "23360100\r\n#\r\n");
     for (uint32_t a = first; a < image.size(); a += 16) {
@@ -111,7 +111,7 @@ struct Bench {
     bool ok = false;
 };
 
-void Run(benchmark::State &state, bool write, bool paced) {
+void Run(benchmark::State& state, bool write, bool paced) {
     Bench b(paced);
     if (!b.ok) {
         state.SkipWithError("no pseudo-terminal");
@@ -148,16 +148,16 @@ void Run(benchmark::State &state, bool write, bool paced) {
     }
 }
 
-void BM_CloneReadPaced(benchmark::State &state) {
+void BM_CloneReadPaced(benchmark::State& state) {
     Run(state, false, true);
 }
-void BM_CloneWritePaced(benchmark::State &state) {
+void BM_CloneWritePaced(benchmark::State& state) {
     Run(state, true, true);
 }
-void BM_CloneReadUnpaced(benchmark::State &state) {
+void BM_CloneReadUnpaced(benchmark::State& state) {
     Run(state, false, false);
 }
-void BM_CloneWriteUnpaced(benchmark::State &state) {
+void BM_CloneWriteUnpaced(benchmark::State& state) {
     Run(state, true, false);
 }
 } // namespace

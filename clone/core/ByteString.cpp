@@ -12,28 +12,28 @@ uint8_t NibbleOf(uint8_t c) {
 }
 } // namespace
 
-CByteString &CByteString::operator=(const char *text) {
+CByteString& CByteString::operator=(const char* text) {
     bytes_.clear();
     return Append(text);
 }
 
-CByteString &CByteString::operator=(uint8_t byte) {
+CByteString& CByteString::operator=(uint8_t byte) {
     bytes_.clear();
     return Append(byte);
 }
 
-CByteString &CByteString::Append(uint8_t byte) {
+CByteString& CByteString::Append(uint8_t byte) {
     if (bytes_.size() < capacity_) bytes_.push_back(byte);
     return *this;
 }
 
-CByteString &CByteString::Append(const char *text) {
+CByteString& CByteString::Append(const char* text) {
     for (; text != nullptr && *text != '\0'; ++text)
         Append(static_cast<uint8_t>(*text));
     return *this;
 }
 
-CByteString &CByteString::Append(const CByteString &other) {
+CByteString& CByteString::Append(const CByteString& other) {
     // Copied first: other may be this string.
     const std::vector<uint8_t> bytes = other.bytes_;
     for (uint8_t b : bytes)

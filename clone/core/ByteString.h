@@ -10,23 +10,23 @@ public:
     static constexpr uint16_t kDefaultCapacity = 255;
 
     CByteString() = default;
-    CByteString(const CByteString &other) = default;
-    CByteString &operator=(const CByteString &other) = default;
+    CByteString(const CByteString& other) = default;
+    CByteString& operator=(const CByteString& other) = default;
     // The characters of a zero-terminated string become bytes.
-    CByteString &operator=(const char *text);
-    CByteString &operator=(uint8_t byte);
+    CByteString& operator=(const char* text);
+    CByteString& operator=(uint8_t byte);
 
-    CByteString &Append(uint8_t byte);
-    CByteString &Append(const char *text);
-    CByteString &Append(const CByteString &other);
+    CByteString& Append(uint8_t byte);
+    CByteString& Append(const char* text);
+    CByteString& Append(const CByteString& other);
 
     void Empty() { bytes_.clear(); }
     // An index at or past the end gives the last byte; an empty string gives 0.
     uint8_t GetAt(size_t index) const;
     uint16_t GetLength() const { return static_cast<uint16_t>(bytes_.size()); }
     uint16_t GetCapacity() const { return capacity_; }
-    const uint8_t *GetBuffer() const { return bytes_.data(); }
-    bool Differs(const CByteString &other) const { return bytes_ != other.bytes_; }
+    const uint8_t* GetBuffer() const { return bytes_.data(); }
+    bool Differs(const CByteString& other) const { return bytes_ != other.bytes_; }
 
     // Keeps the bytes from start on, at most count of them.
     void Mid(size_t start, size_t count);

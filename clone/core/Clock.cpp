@@ -1,6 +1,6 @@
 #include "clone/core/Clock.h"
 
-IClock &SteadyClock() {
+IClock& SteadyClock() {
     static CSteadyClock clock;
     return clock;
 }

@@ -21,4 +21,4 @@ public:
 };
 
 // The program's clock.
-IClock &SteadyClock();
+IClock& SteadyClock();

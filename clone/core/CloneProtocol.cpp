@@ -30,22 +30,22 @@ long long WholeSeconds(IClock::TimePoint t) {
 }
 
 // Blanks at both ends, as clone data lines may carry them.
-std::string Trimmed(const std::string &s) {
-    const char *blanks = " \t\r\n\v\f";
+std::string Trimmed(const std::string& s) {
+    const char* blanks = " \t\r\n\v\f";
     size_t first = s.find_first_not_of(blanks);
     if (first == std::string::npos) return {};
     size_t last = s.find_last_not_of(blanks);
     return s.substr(first, last - first + 1);
 }
 
-CByteString HexOf(const CByteString &bytes) {
+CByteString HexOf(const CByteString& bytes) {
     CByteString hex = bytes;
     hex.ToHex();
     return hex;
 }
 } // namespace
 
-CCloneProtocol::CCloneProtocol(ITransferUi *ui, IClock *clock) : ui_(ui) {
+CCloneProtocol::CCloneProtocol(ITransferUi* ui, IClock* clock) : ui_(ui) {
     SetClock(clock);
     SetModelCode(0);
     SetSubCode(0);
@@ -56,7 +56,7 @@ CCloneProtocol::~CCloneProtocol() {
     Close();
 }
 
-void CCloneProtocol::SetClock(IClock *clock) {
+void CCloneProtocol::SetClock(IClock* clock) {
     clock_ = clock != nullptr ? clock : &SteadyClock();
 }
 
@@ -92,7 +92,7 @@ int CCloneProtocol::ReceiveClone() {
     if (!stream_->OpenCreate()) return CLONE_FAILED;
     CByteString header = modelBytes_;
     header.Append(subCodeBytes_).ToHex();
-    stream_->WriteLine(std::string(reinterpret_cast<const char *>(header.GetBuffer()), header.GetLength()));
+    stream_->WriteLine(std::string(reinterpret_cast<const char*>(header.GetBuffer()), header.GetLength()));
     stream_->WriteLine("#");
     if (stream_->HasFailed()) {
         stream_->Close();
@@ -240,7 +240,7 @@ void CCloneProtocol::BuildRequest(int type) {
     request_.Append(cable::kEndOfFrame);
 }
 
-void CCloneProtocol::SendFrame(const CByteString &frame) {
+void CCloneProtocol::SendFrame(const CByteString& frame) {
     // Our own copy of what the cable will echo: the frame without its FE bytes and its FD.
     uint16_t first = 0;
     while (first < frame.GetLength() && frame.GetAt(first) == cable::kPreamble)
@@ -374,7 +374,7 @@ void CCloneProtocol::DispatchFrame() {
 }
 
 void CCloneProtocol::OnIdentifyReply() {
-    const CByteString &f = lastFrame_;
+    const CByteString& f = lastFrame_;
     bool valid = runType_ == kRunIdentify && !echoState_ && f.GetLength() >= 7;
     for (uint16_t i = 7; valid && i < f.GetLength(); ++i)
         if (f.GetAt(i) >= cable::kPayloadLimit) valid = false;
@@ -402,8 +402,7 @@ void CCloneProtocol::OnDataRecord() {
     }
     bytes.Mid(0, bytes.GetLength() - 1);
     const CByteString line = HexOf(bytes);
-    if (!stream_->WriteLine(
-            std::string(reinterpret_cast<const char *>(line.GetBuffer()), line.GetLength()))) {
+    if (!stream_->WriteLine(std::string(reinterpret_cast<const char*>(line.GetBuffer()), line.GetLength()))) {
         runStatus_ = CLONE_FAILED;
         return;
     }
@@ -411,7 +410,7 @@ void CCloneProtocol::OnDataRecord() {
 }
 
 void CCloneProtocol::OnEndRecord() {
-    const CByteString &f = lastFrame_;
+    const CByteString& f = lastFrame_;
     const bool valid =
         runType_ == kRunRead && f.GetLength() == 3 + cable::kEndRecordText.size() &&
         std::equal(cable::kEndRecordText.begin(), cable::kEndRecordText.end(), f.GetBuffer() + 3);
@@ -424,13 +423,13 @@ void CCloneProtocol::OnEndRecord() {
 }
 
 void CCloneProtocol::OnWriteResult() {
-    const CByteString &f = lastFrame_;
+    const CByteString& f = lastFrame_;
     const bool accepted =
         runType_ == kRunWrite && awaitingWriteResult_ && f.GetLength() >= 4 && f.GetAt(3) == 0;
     runStatus_ = accepted ? CLONE_DONE : CLONE_BAD_FRAME;
 }
 
-void CCloneProtocol::ShowProgress(int &shown) {
+void CCloneProtocol::ShowProgress(int& shown) {
     const unsigned total = runType_ == kRunRead ? expectedCount_ : writeCount_;
     int percent = 0;
     if (recordsDone_ != 0)

@@ -30,7 +30,7 @@ public:
     static constexpr unsigned kQueueSize = 65536;
 
     // ui and clock may be null: then nothing is shown and the steady clock is used.
-    explicit CCloneProtocol(ITransferUi *ui = nullptr, IClock *clock = nullptr);
+    explicit CCloneProtocol(ITransferUi* ui = nullptr, IClock* clock = nullptr);
     ~CCloneProtocol() override;
 
     int Identify();
@@ -40,10 +40,10 @@ public:
 
     void SetModelCode(uint16_t code);
     void SetSubCode(uint16_t code);
-    CIdentityBlock &GetIdentity() { return identity_; }
-    const CIdentityBlock &GetIdentity() const { return identity_; }
+    CIdentityBlock& GetIdentity() { return identity_; }
+    const CIdentityBlock& GetIdentity() const { return identity_; }
     // The stream of clone data lines; owned by the caller.
-    void SetStream(CTextStream *stream) { stream_ = stream; }
+    void SetStream(CTextStream* stream) { stream_ = stream; }
     void SetPortNumber(int port) { portNumber_ = port; }
     int GetPortNumber() const { return portNumber_; }
     // 9600, 14400, 19200, 28800 or 38400; anything else becomes 9600.
@@ -58,18 +58,18 @@ public:
     unsigned CountRecords(int type);
     void ClearStatus() { runStatus_ = 0; }
 
-    void SetUi(ITransferUi *ui) { ui_ = ui; }
-    void SetClock(IClock *clock);
+    void SetUi(ITransferUi* ui) { ui_ = ui; }
+    void SetClock(IClock* clock);
 
     // Port errors surface as result codes only.
-    void ReportError(const char *, int) override {}
+    void ReportError(const char*, int) override {}
 
 private:
     using TimePoint = IClock::TimePoint;
 
     int Run(int type);
     void BuildRequest(int type);
-    void SendFrame(const CByteString &frame);
+    void SendFrame(const CByteString& frame);
     void SendNextRecord();
     bool FeedByte(uint8_t byte);
     void DispatchOwnCopy();
@@ -78,13 +78,13 @@ private:
     void OnDataRecord();
     void OnEndRecord();
     void OnWriteResult();
-    void ShowProgress(int &shown);
+    void ShowProgress(int& shown);
     void Pause(std::chrono::milliseconds length);
     void Idle(TimePoint now, TimePoint until);
     void PumpIfDue(TimePoint now);
 
-    ITransferUi *ui_ = nullptr;
-    IClock *clock_ = nullptr;
+    ITransferUi* ui_ = nullptr;
+    IClock* clock_ = nullptr;
     std::unique_ptr<IProgressDialog> progress_;
     unsigned writeCount_ = 0;
     unsigned expectedCount_ = 300;
@@ -93,7 +93,7 @@ private:
     int baud_ = 9600;
     uint8_t baudCode_ = 39;
     uint8_t preambleCount_ = 0;
-    CTextStream *stream_ = nullptr;
+    CTextStream* stream_ = nullptr;
     CByteString receive_;
     CByteString lastFrame_;
     CByteString request_;

@@ -58,7 +58,7 @@ CCommPort::~CCommPort() {
     CCommPort::Close();
 }
 
-bool CCommPort::Open(const char *name, int baud, unsigned queueSize) {
+bool CCommPort::Open(const char* name, int baud, unsigned queueSize) {
     if (handle_ != kInvalidHandle) return true;
     portName_ = name != nullptr ? std::string(name).substr(0, 255) : std::string();
     baud_ = baud;
@@ -73,7 +73,7 @@ bool CCommPort::Open(const char *name, int baud, unsigned queueSize) {
     return true;
 }
 
-int CCommPort::OpenPort(const char *name, int baud, unsigned queueSize) {
+int CCommPort::OpenPort(const char* name, int baud, unsigned queueSize) {
     std::optional<std::string> device = devices_.Resolve(name != nullptr ? name : "");
     // Only a terminal is a port: a missing path, a regular file or a folder all fail alike, and only
     // character devices are opened at all, so that no other kind of file is touched.
@@ -130,7 +130,7 @@ void CCommPort::CloseHandle(int handle) {
     if (handle != kInvalidHandle) ::close(handle);
 }
 
-int CCommPort::Write(const uint8_t *bytes, size_t count) {
+int CCommPort::Write(const uint8_t* bytes, size_t count) {
     if (handle_ == kInvalidHandle) return 0;
     if (outHead_ == out_.size()) {
         out_.clear();
@@ -143,7 +143,7 @@ int CCommPort::Write(const uint8_t *bytes, size_t count) {
     return writeFailed_ ? 0 : 1;
 }
 
-int CCommPort::Read(uint8_t *buffer, size_t max, uint32_t *got) {
+int CCommPort::Read(uint8_t* buffer, size_t max, uint32_t* got) {
     if (got != nullptr) *got = 0;
     if (handle_ == kInvalidHandle) return 0;
     if (InQueued() == 0) {
@@ -173,7 +173,7 @@ void CCommPort::Flush() {
     serial_line::Drain(handle_);
 }
 
-void CCommPort::ReportError(const char *text, int errorCode) {
+void CCommPort::ReportError(const char* text, int errorCode) {
     std::fprintf(stderr, " COM Port Error    : %s (%d)\n", text, errorCode);
 }
 

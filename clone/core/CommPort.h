@@ -37,26 +37,26 @@ public:
     static constexpr int kInvalidHandle = -1;
 
     CCommPort() = default;
-    CCommPort(const CCommPort &) = delete;
-    CCommPort &operator=(const CCommPort &) = delete;
+    CCommPort(const CCommPort&) = delete;
+    CCommPort& operator=(const CCommPort&) = delete;
     virtual ~CCommPort();
 
     virtual int GetHandle() const { return handle_; }
     virtual unsigned GetQueueSize() const { return queueSize_; }
     // true at once when already open. Otherwise opens name ("COM<n>") at baud; false when it cannot.
-    virtual bool Open(const char *name, int baud, unsigned queueSize);
+    virtual bool Open(const char* name, int baud, unsigned queueSize);
     // The open, set-up descriptor, or kInvalidHandle.
-    virtual int OpenPort(const char *name, int baud, unsigned queueSize);
+    virtual int OpenPort(const char* name, int baud, unsigned queueSize);
     // Discards both queues and closes the port.
     virtual void Close();
     virtual void CloseHandle(int handle);
     // Queues all bytes and sends what the line takes now; 0 when closed or the line has failed.
-    virtual int Write(const uint8_t *bytes, size_t count);
+    virtual int Write(const uint8_t* bytes, size_t count);
     // Takes up to max (at most 256) waiting bytes; 0 when none wait or the line has failed.
-    virtual int Read(uint8_t *buffer, size_t max, uint32_t *got);
+    virtual int Read(uint8_t* buffer, size_t max, uint32_t* got);
     // Waits (at most 3 s) until the queued bytes have left.
     virtual void Flush();
-    virtual void ReportError(const char *text, int errorCode);
+    virtual void ReportError(const char* text, int errorCode);
 
     // Bytes received and not yet read.
     size_t GetInQueueCount();
@@ -65,9 +65,9 @@ public:
     // Waits up to timeout for the line to move (a byte in, room out), then moves what it can.
     void WaitForIo(std::chrono::nanoseconds timeout);
 
-    void SetDeviceMap(const CCommDeviceMap &map) { devices_ = map; }
-    const CCommDeviceMap &GetDeviceMap() const { return devices_; }
-    const std::string &GetPortName() const { return portName_; }
+    void SetDeviceMap(const CCommDeviceMap& map) { devices_ = map; }
+    const CCommDeviceMap& GetDeviceMap() const { return devices_; }
+    const std::string& GetPortName() const { return portName_; }
     int GetPortBaud() const { return baud_; }
 
 private:

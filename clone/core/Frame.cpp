@@ -16,7 +16,7 @@ uint8_t RateCode(int baud) {
     }
 }
 
-uint8_t Checksum(const uint8_t *bytes, size_t count) {
+uint8_t Checksum(const uint8_t* bytes, size_t count) {
     unsigned sum = 0;
     for (size_t i = 0; i < count; ++i)
         sum += bytes[i];
@@ -27,7 +27,7 @@ bool IsUpperHex(uint8_t c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
 
-bool DecodeRecord(const CByteString &characters, CByteString &bytes) {
+bool DecodeRecord(const CByteString& characters, CByteString& bytes) {
     // Anything else would be decoded as zeros and stored as such, or shifted by a lost character.
     const uint16_t n = characters.GetLength();
     if (n % 2 != 0) return false;

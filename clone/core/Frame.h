@@ -32,11 +32,11 @@ inline constexpr int kHighSpeedPreamble = 12;
 // The transceiver's code of a line rate: 14400 -> 26, 19200 -> 19, 28800 -> 12, 38400 -> 9, else 39.
 uint8_t RateCode(int baud);
 // Two's complement of the 8-bit sum: the byte that makes the sum 0.
-uint8_t Checksum(const uint8_t *bytes, size_t count);
+uint8_t Checksum(const uint8_t* bytes, size_t count);
 bool IsUpperHex(uint8_t c);
 
 // Decodes the characters of a received data record (address, count, data, checksum) into bytes.
 // The record is valid only as what a sender can produce: an even number of upper-case hexadecimal
 // characters giving at least 4 bytes, summing to 0, whose count byte matches the data.
-bool DecodeRecord(const CByteString &characters, CByteString &bytes);
+bool DecodeRecord(const CByteString& characters, CByteString& bytes);
 } // namespace cable

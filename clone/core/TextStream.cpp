@@ -1,6 +1,6 @@
 #include "clone/core/TextStream.h"
 
-bool CTextStream::OpenMode(const char *mode) {
+bool CTextStream::OpenMode(const char* mode) {
     Close();
     failed_ = false;
     reading_ = false;
@@ -28,7 +28,7 @@ bool CTextStream::SeekToBegin() {
     return std::fseek(file_, 0, SEEK_SET) == 0;
 }
 
-bool CTextStream::ReadLine(std::string &line) {
+bool CTextStream::ReadLine(std::string& line) {
     line.clear();
     if (file_ == nullptr) return false;
     if (!reading_) std::fseek(file_, 0, SEEK_CUR);

@@ -8,12 +8,12 @@
 class CTextStream {
 public:
     explicit CTextStream(std::string path = {}) : path_(std::move(path)) {}
-    CTextStream(const CTextStream &) = delete;
-    CTextStream &operator=(const CTextStream &) = delete;
+    CTextStream(const CTextStream&) = delete;
+    CTextStream& operator=(const CTextStream&) = delete;
     ~CTextStream() { Close(); }
 
     void SetFilePath(std::string path) { path_ = std::move(path); }
-    const std::string &GetFilePath() const { return path_; }
+    const std::string& GetFilePath() const { return path_; }
 
     // Creates the file, or empties it, for reading and writing.
     bool OpenCreate();
@@ -25,17 +25,17 @@ public:
 
     bool SeekToBegin();
     // The next line without its line end; false at the end of the file.
-    bool ReadLine(std::string &line);
+    bool ReadLine(std::string& line);
     bool WriteLine(std::string_view text);
     bool Flush();
     // Whether a write has failed since the file was opened.
     bool HasFailed() const { return failed_; }
 
 private:
-    bool OpenMode(const char *mode);
+    bool OpenMode(const char* mode);
 
     std::string path_;
-    std::FILE *file_ = nullptr;
+    std::FILE* file_ = nullptr;
     bool failed_ = false;
     bool reading_ = false;
 };

@@ -5,11 +5,11 @@
 #include <string>
 
 namespace {
-std::string Text(const CByteString &s) {
-    return std::string(reinterpret_cast<const char *>(s.GetBuffer()), s.GetLength());
+std::string Text(const CByteString& s) {
+    return std::string(reinterpret_cast<const char*>(s.GetBuffer()), s.GetLength());
 }
 
-CByteString Of(const char *text) {
+CByteString Of(const char* text) {
     CByteString s;
     s = text;
     return s;
@@ -62,9 +62,9 @@ TEST(ByteString, CopiesTakeTheBytesAndAssignmentReplacesThem) {
 TEST(ByteString, MidKeepsAtMostCountBytesFromStart) {
     struct Case {
         size_t start, count;
-        const char *expected;
+        const char* expected;
     } cases[] = {{0, 3, "abc"}, {2, 100, "cdef"}, {5, 1, "f"}, {6, 1, ""}, {300, 2, ""}, {1, 0, ""}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         CByteString s = Of("abcdef");
         s.Mid(c.start, c.count);
         EXPECT_EQ(Text(s), c.expected) << c.start << "," << c.count;
@@ -81,14 +81,14 @@ TEST(ByteString, HexConversions) {
     EXPECT_EQ(Text(s), "09");
 
     struct Case {
-        const char *text;
+        const char* text;
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"1F3", {0x1F, 0x03}}, // a lone last character is a byte of its own
         {"1f", {0x10}},        // lower case carries no value
         {"G7", {0x07}},        {"00FFA5", {0x00, 0xFF, 0xA5}}, {"", {}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         CByteString h = Of(c.text);
         h.FromHex();
         EXPECT_EQ(std::vector<uint8_t>(h.GetBuffer(), h.GetBuffer() + h.GetLength()), c.bytes) << c.text;

@@ -35,7 +35,7 @@ std::vector<uint8_t> Info(uint8_t first) {
     return info;
 }
 
-std::string DataLine(const std::vector<uint8_t> &image, uint32_t address, uint32_t n) {
+std::string DataLine(const std::vector<uint8_t>& image, uint32_t address, uint32_t n) {
     char head[8];
     std::snprintf(head, sizeof head, "%04X%02X", address, n);
     std::string line = head;
@@ -48,14 +48,14 @@ std::string DataLine(const std::vector<uint8_t> &image, uint32_t address, uint32
 }
 
 // Clone data lines of image from first to last, 16 bytes a line.
-std::string CloneFile(const std::vector<uint8_t> &image, uint32_t first, uint32_t last) {
+std::string CloneFile(const std::vector<uint8_t>& image, uint32_t first, uint32_t last) {
     std::string text = "23360100\r\n#\r\n";
     for (uint32_t a = first; a <= last; a += 16)
         text += DataLine(image, a, std::min<uint32_t>(16, last - a + 1)) + "\r\n";
     return text;
 }
 
-std::vector<std::string> Lines(const std::string &text) {
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
@@ -109,7 +109,7 @@ public:
         if (int r = Prepare(highSpeed)) return r;
         return engine.ReceiveClone();
     }
-    int Write(bool highSpeed, const std::string &lines) {
+    int Write(bool highSpeed, const std::string& lines) {
         if (int r = Prepare(highSpeed)) return r;
         file.Write(lines);
         return engine.SendClone();
@@ -117,7 +117,7 @@ public:
 
     std::vector<SimFrame> FramesOf(uint8_t command) const {
         std::vector<SimFrame> out;
-        for (const SimFrame &f : sim.Stats().frames)
+        for (const SimFrame& f : sim.Stats().frames)
             if (f.Command() == command) out.push_back(f);
         return out;
     }
@@ -131,7 +131,7 @@ public:
     bool started = false;
 };
 
-std::vector<std::string> ExpectedReadFile(const std::vector<uint8_t> &image, uint32_t first, uint32_t last) {
+std::vector<std::string> ExpectedReadFile(const std::vector<uint8_t>& image, uint32_t first, uint32_t last) {
     return Lines(CloneFile(image, first, last));
 }
 } // namespace
@@ -188,7 +188,7 @@ TEST_P(Transfer, WritesTheImage) {
     EXPECT_EQ(stats.writesAccepted, 1);
     // Records and the end record carry 12 further FE bytes at high speed; requests never do.
     const int recordFe = high ? 14 : 2;
-    for (const SimFrame &f : stats.frames) {
+    for (const SimFrame& f : stats.frames) {
         const bool record = f.Command() == cable::kDataRecord || f.Command() == cable::kEndRecord;
         EXPECT_EQ(f.leadingFe, record ? recordFe : 2) << std::hex << int{f.Command()};
     }
@@ -206,7 +206,7 @@ TEST_P(Transfer, WritesTheImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Transfer, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool> &info) {
+                         [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "High" : "Normal";
                          });
 
@@ -214,7 +214,7 @@ TEST(Transfer, IdentifyKeepsTheReplyAndEndsWithoutADialog) {
     Rig rig(DefaultSim());
     ASSERT_TRUE(rig.started);
     ASSERT_EQ(rig.Identify(), CLONE_OK);
-    const CIdentityBlock &id = rig.engine.GetIdentity();
+    const CIdentityBlock& id = rig.engine.GetIdentity();
     EXPECT_EQ(id.modelCode, kModel);
     EXPECT_EQ(id.subCode, kSubCode);
     ASSERT_EQ(id.infoLength, 38);
@@ -230,9 +230,9 @@ TEST(Transfer, AShorterIdentifyReplyLeavesNothingOfTheLastTransceiver) {
     Rig rig(config);
     ASSERT_TRUE(rig.started);
     ASSERT_EQ(rig.Identify(), CLONE_OK);
-    rig.sim.Configure([](SimConfig &c) { c.info = std::vector<uint8_t>(10, 0x21); });
+    rig.sim.Configure([](SimConfig& c) { c.info = std::vector<uint8_t>(10, 0x21); });
     ASSERT_EQ(rig.Identify(), CLONE_OK);
-    const CIdentityBlock &id = rig.engine.GetIdentity();
+    const CIdentityBlock& id = rig.engine.GetIdentity();
     EXPECT_EQ(id.infoLength, 10);
     for (size_t i = 0; i < id.info.size(); ++i)
         EXPECT_EQ(id.info[i], i < 10 ? 0x21 : 0x00) << i;
@@ -243,14 +243,14 @@ TEST(Transfer, AWriteOfNoRecordsSendsTheEndRecordAtOnce) {
     ASSERT_TRUE(rig.started);
     ASSERT_EQ(rig.Write(false, "23360100\r\n#\r\n"), CLONE_OK);
     std::vector<uint8_t> commands;
-    for (const SimFrame &f : rig.sim.Stats().frames)
+    for (const SimFrame& f : rig.sim.Stats().frames)
         commands.push_back(f.Command());
     EXPECT_EQ(commands, (std::vector<uint8_t>{0xE0, 0xE3, 0xE5}));
     EXPECT_EQ(rig.sim.Image(), Pattern(11));
 }
 
 TEST(Transfer, AWriteFileWithoutAHeaderIsNotSent) {
-    for (const char *text : {"", "2336010\r\n", "\r\n0080100102030405060708090A0B0C0D0E0F10\r\n"}) {
+    for (const char* text : {"", "2336010\r\n", "\r\n0080100102030405060708090A0B0C0D0E0F10\r\n"}) {
         Rig rig(DefaultSim());
         ASSERT_TRUE(rig.started);
         EXPECT_EQ(rig.Write(false, text), CLONE_BAD_FRAME) << text;
@@ -290,14 +290,14 @@ TEST(Transfer, APortThatCannotBeUsedGivesPortError) {
     ASSERT_TRUE(holder.Open("COM1", 9600, 1024));
 
     struct Case {
-        const char *what;
+        const char* what;
         std::string device;
         int port;
     } cases[] = {{"busy", rig.sim.SlavePath(), 1},
                  {"missing", "/nonexistent/tty", 1},
                  {"regular file", plain.Path(), 1},
                  {"no such port", rig.sim.SlavePath(), 9}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         CCommDeviceMap map;
         map.SetDevice(1, c.device);
         rig.engine.SetDeviceMap(map);
@@ -354,99 +354,99 @@ namespace {
 enum class Op { Identify, Read, Write };
 
 struct FaultCase {
-    const char *name;
+    const char* name;
     Op op;
     bool highSpeed;
-    std::function<void(SimConfig &)> setup;
+    std::function<void(SimConfig&)> setup;
     int expected;
-    std::function<void(Rig &)> check;
+    std::function<void(Rig&)> check;
 };
 
-void PrintTo(const FaultCase &c, std::ostream *os) {
+void PrintTo(const FaultCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 const std::vector<uint8_t> kWritten = Pattern(99);
 
-void ExpectWholeImageRead(Rig &rig) {
+void ExpectWholeImageRead(Rig& rig) {
     EXPECT_EQ(Lines(rig.file.Read()), ExpectedReadFile(Pattern(11), 0, 0x2FFF));
 }
 
-void ExpectImageWritten(Rig &rig) {
+void ExpectImageWritten(Rig& rig) {
     std::vector<uint8_t> expected = Pattern(11);
     std::copy(kWritten.begin() + 0x80, kWritten.end(), expected.begin() + 0x80);
     EXPECT_EQ(rig.sim.Image(), expected);
 }
 
-void ExpectNothingWritten(Rig &rig) {
+void ExpectNothingWritten(Rig& rig) {
     EXPECT_EQ(rig.sim.Image(), Pattern(11));
 }
 
 const FaultCase kFaults[] = {
     // Faults the engine rides out.
-    {"ExtraLeadingFe", Op::Read, false, [](SimConfig &c) { c.faults.extraPreamble = 5; }, CLONE_OK,
+    {"ExtraLeadingFe", Op::Read, false, [](SimConfig& c) { c.faults.extraPreamble = 5; }, CLONE_OK,
      ExpectWholeImageRead},
-    {"GarbageBetweenFrames", Op::Read, true, [](SimConfig &c) { c.faults.garbage = true; }, CLONE_OK,
+    {"GarbageBetweenFrames", Op::Read, true, [](SimConfig& c) { c.faults.garbage = true; }, CLONE_OK,
      ExpectWholeImageRead},
-    {"SplitBytesIdentify", Op::Identify, false, [](SimConfig &c) { c.faults.splitBytes = true; }, CLONE_OK,
-     [](Rig &rig) { EXPECT_EQ(rig.engine.GetIdentity().infoLength, 38); }},
+    {"SplitBytesIdentify", Op::Identify, false, [](SimConfig& c) { c.faults.splitBytes = true; }, CLONE_OK,
+     [](Rig& rig) { EXPECT_EQ(rig.engine.GetIdentity().infoLength, 38); }},
     {"SplitBytesRead", Op::Read, false,
-     [](SimConfig &c) {
+     [](SimConfig& c) {
          c.faults.splitBytes = true;
          c.readLast = 0x00FF;
      },
-     CLONE_OK, [](Rig &rig) { EXPECT_EQ(Lines(rig.file.Read()), ExpectedReadFile(Pattern(11), 0, 0xFF)); }},
-    {"NoEchoRead", Op::Read, true, [](SimConfig &c) { c.faults.noEcho = true; }, CLONE_OK,
+     CLONE_OK, [](Rig& rig) { EXPECT_EQ(Lines(rig.file.Read()), ExpectedReadFile(Pattern(11), 0, 0xFF)); }},
+    {"NoEchoRead", Op::Read, true, [](SimConfig& c) { c.faults.noEcho = true; }, CLONE_OK,
      ExpectWholeImageRead},
-    {"NoEchoWrite", Op::Write, true, [](SimConfig &c) { c.faults.noEcho = true; }, CLONE_OK,
+    {"NoEchoWrite", Op::Write, true, [](SimConfig& c) { c.faults.noEcho = true; }, CLONE_OK,
      ExpectImageWritten},
-    {"StrayPcFramesRead", Op::Read, false, [](SimConfig &c) { c.faults.strayPcFrame = true; }, CLONE_OK,
+    {"StrayPcFramesRead", Op::Read, false, [](SimConfig& c) { c.faults.strayPcFrame = true; }, CLONE_OK,
      ExpectWholeImageRead},
-    {"StrayPcFramesWrite", Op::Write, false, [](SimConfig &c) { c.faults.strayPcFrame = true; }, CLONE_OK,
+    {"StrayPcFramesWrite", Op::Write, false, [](SimConfig& c) { c.faults.strayPcFrame = true; }, CLONE_OK,
      ExpectImageWritten},
-    {"EndRecordAfter10", Op::Read, false, [](SimConfig &c) { c.faults.endAfter = 10; }, CLONE_OK,
-     [](Rig &rig) {
+    {"EndRecordAfter10", Op::Read, false, [](SimConfig& c) { c.faults.endAfter = 10; }, CLONE_OK,
+     [](Rig& rig) {
          EXPECT_EQ(Lines(rig.file.Read()), ExpectedReadFile(Pattern(11), 0, 0x9F));
          EXPECT_EQ(rig.ui.percents.back(), 100);
      }},
-    {"ShortInformation", Op::Identify, false, [](SimConfig &c) { c.info.resize(10); }, CLONE_OK,
-     [](Rig &rig) { EXPECT_EQ(rig.engine.GetIdentity().infoLength, 10); }},
+    {"ShortInformation", Op::Identify, false, [](SimConfig& c) { c.info.resize(10); }, CLONE_OK,
+     [](Rig& rig) { EXPECT_EQ(rig.engine.GetIdentity().infoLength, 10); }},
     // Another transceiver answers: identify succeeds, the driver's checks refuse it.
-    {"WrongModelCode", Op::Identify, false, [](SimConfig &c) { c.modelCode = 0x2337; }, CLONE_OK,
-     [](Rig &rig) { EXPECT_EQ(rig.engine.GetIdentity().modelCode, 0x2337); }},
-    {"WrongSubCode", Op::Identify, false, [](SimConfig &c) { c.subCode = 0x0200; }, CLONE_OK,
-     [](Rig &rig) { EXPECT_EQ(rig.engine.GetIdentity().subCode, 0x0200); }},
+    {"WrongModelCode", Op::Identify, false, [](SimConfig& c) { c.modelCode = 0x2337; }, CLONE_OK,
+     [](Rig& rig) { EXPECT_EQ(rig.engine.GetIdentity().modelCode, 0x2337); }},
+    {"WrongSubCode", Op::Identify, false, [](SimConfig& c) { c.subCode = 0x0200; }, CLONE_OK,
+     [](Rig& rig) { EXPECT_EQ(rig.engine.GetIdentity().subCode, 0x0200); }},
     // Faults that fail the exchange.
-    {"Silence", Op::Identify, false, [](SimConfig &c) { c.faults.silent = true; }, CLONE_FAILED, nullptr},
-    {"ShortIdentifyReply", Op::Identify, false, [](SimConfig &c) { c.faults.identifyLength = 6; },
+    {"Silence", Op::Identify, false, [](SimConfig& c) { c.faults.silent = true; }, CLONE_FAILED, nullptr},
+    {"ShortIdentifyReply", Op::Identify, false, [](SimConfig& c) { c.faults.identifyLength = 6; },
      CLONE_FAILED, nullptr},
-    {"HighInformationByte", Op::Identify, false, [](SimConfig &c) { c.faults.highInfoByte = true; },
+    {"HighInformationByte", Op::Identify, false, [](SimConfig& c) { c.faults.highInfoByte = true; },
      CLONE_FAILED, nullptr},
-    {"BadChecksum", Op::Read, false, [](SimConfig &c) { c.faults.badChecksumAt = 3; }, CLONE_FAILED, nullptr},
-    {"BadCount", Op::Read, true, [](SimConfig &c) { c.faults.badCountAt = 3; }, CLONE_FAILED, nullptr},
-    {"LowerCaseHex", Op::Read, false, [](SimConfig &c) { c.faults.lowerCaseAt = 3; }, CLONE_FAILED, nullptr},
-    {"HighByteInRecord", Op::Read, false, [](SimConfig &c) { c.faults.highByteAt = 3; }, CLONE_FAILED,
+    {"BadChecksum", Op::Read, false, [](SimConfig& c) { c.faults.badChecksumAt = 3; }, CLONE_FAILED, nullptr},
+    {"BadCount", Op::Read, true, [](SimConfig& c) { c.faults.badCountAt = 3; }, CLONE_FAILED, nullptr},
+    {"LowerCaseHex", Op::Read, false, [](SimConfig& c) { c.faults.lowerCaseAt = 3; }, CLONE_FAILED, nullptr},
+    {"HighByteInRecord", Op::Read, false, [](SimConfig& c) { c.faults.highByteAt = 3; }, CLONE_FAILED,
      nullptr},
-    {"EndRecordTooShort", Op::Read, false, [](SimConfig &c) { c.faults.endText = "Vorn Inc"; }, CLONE_FAILED,
+    {"EndRecordTooShort", Op::Read, false, [](SimConfig& c) { c.faults.endText = "Vorn Inc"; }, CLONE_FAILED,
      nullptr},
-    {"EndRecordTooLong", Op::Read, false, [](SimConfig &c) { c.faults.endText = "Vorn Inc.."; }, CLONE_FAILED,
+    {"EndRecordTooLong", Op::Read, false, [](SimConfig& c) { c.faults.endText = "Vorn Inc.."; }, CLONE_FAILED,
      nullptr},
     {"WriteResultDuringRead", Op::Read, false,
-     [](SimConfig &c) {
+     [](SimConfig& c) {
          c.faults.readReply = {0xEF, 0xEE, 0xE6, 0x00};
      },
      CLONE_FAILED, nullptr},
     {"IdentifyReplyDuringRead", Op::Read, false,
-     [](SimConfig &c) { c.faults.readReply = {0xEF, 0xEE, 0xE1, 0x23, 0x36, 0x01, 0x00}; }, CLONE_FAILED,
+     [](SimConfig& c) { c.faults.readReply = {0xEF, 0xEE, 0xE1, 0x23, 0x36, 0x01, 0x00}; }, CLONE_FAILED,
      nullptr},
-    {"RefusedWrite", Op::Write, false, [](SimConfig &c) { c.faults.writeResult = 0x01; }, CLONE_FAILED,
+    {"RefusedWrite", Op::Write, false, [](SimConfig& c) { c.faults.writeResult = 0x01; }, CLONE_FAILED,
      ExpectNothingWritten},
-    {"WriteResultWithoutByte", Op::Write, true, [](SimConfig &c) { c.faults.writeResultMissing = true; },
+    {"WriteResultWithoutByte", Op::Write, true, [](SimConfig& c) { c.faults.writeResultMissing = true; },
      CLONE_FAILED, ExpectNothingWritten},
-    {"NoWriteResult", Op::Write, false, [](SimConfig &c) { c.faults.noWriteResult = true; }, CLONE_FAILED,
+    {"NoWriteResult", Op::Write, false, [](SimConfig& c) { c.faults.noWriteResult = true; }, CLONE_FAILED,
      ExpectNothingWritten},
-    {"StaysAt9600", Op::Read, true, [](SimConfig &c) { c.faults.stayAt9600 = true; }, CLONE_FAILED,
-     [](Rig &rig) {
+    {"StaysAt9600", Op::Read, true, [](SimConfig& c) { c.faults.stayAt9600 = true; }, CLONE_FAILED,
+     [](Rig& rig) {
          EXPECT_GT(rig.sim.Stats().garbledBytes, 0);
          EXPECT_EQ(rig.sim.Stats().reads, 0);
      }},
@@ -456,7 +456,7 @@ class Fault : public testing::TestWithParam<FaultCase> {};
 } // namespace
 
 TEST_P(Fault, EndsAsExpected) {
-    const FaultCase &c = GetParam();
+    const FaultCase& c = GetParam();
     SimConfig config = DefaultSim();
     c.setup(config);
     Rig rig(config, c.expected == CLONE_OK ? 1 : kFastClock);
@@ -479,13 +479,13 @@ TEST_P(Fault, EndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Fault, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<FaultCase> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // ---- the stream
 
 TEST(CloneProtocol, CountRecordsCountsTheHeaderAndDataLinesUpToTheFirstEmptyLine) {
     struct Case {
-        const char *text;
+        const char* text;
         unsigned count;
     } cases[] = {
         {"23360100\r\n#\r\n00000100\r\n00010100\r\n", 3},
@@ -493,7 +493,7 @@ TEST(CloneProtocol, CountRecordsCountsTheHeaderAndDataLinesUpToTheFirstEmptyLine
         {"23360100\r\n   \r\n00000100\r\n", 1},
         {"", 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         CTempFile file;
         file.Write(c.text);
         CTextStream stream(file.Path());

@@ -25,9 +25,9 @@ public:
         if (master_ >= 0) ::close(master_);
     }
     int Master() const { return master_; }
-    const std::string &Slave() const { return slave_; }
+    const std::string& Slave() const { return slave_; }
 
-    void Send(const std::vector<uint8_t> &bytes) const {
+    void Send(const std::vector<uint8_t>& bytes) const {
         size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
@@ -46,18 +46,18 @@ private:
 // Records the errors a port reports.
 class CRecordingPort : public CCommPort {
 public:
-    void ReportError(const char *text, int) override { errors.emplace_back(text); }
+    void ReportError(const char* text, int) override { errors.emplace_back(text); }
     std::vector<std::string> errors;
 };
 
-CCommDeviceMap MapTo(const std::string &device) {
+CCommDeviceMap MapTo(const std::string& device) {
     CCommDeviceMap map;
     map.SetDevice(1, device);
     return map;
 }
 
 // Moves the port's queues until the master has received n bytes (or a few seconds have passed).
-std::vector<uint8_t> Collect(CCommPort &port, const CPty &pty, size_t n) {
+std::vector<uint8_t> Collect(CCommPort& port, const CPty& pty, size_t n) {
     std::vector<uint8_t> got;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     uint8_t buf[4096];
@@ -80,7 +80,7 @@ TEST(CommDeviceMap, PortsMapToDevicesThatTheSettingsMayOverride) {
     EXPECT_EQ(map.Resolve("COM2:"), "/dev/ttyUSB0");
     map.SetDevice(2, "");
     EXPECT_EQ(map.Resolve("COM2"), "/dev/ttyS1");
-    for (const char *name : {"COM0", "COM5", "COM", "COM1x", "LPT1", "/dev/ttyS0", "", "COM-1", "COM01:x"})
+    for (const char* name : {"COM0", "COM5", "COM", "COM1x", "LPT1", "/dev/ttyS0", "", "COM-1", "COM01:x"})
         EXPECT_FALSE(map.Resolve(name).has_value()) << name;
 }
 
@@ -142,9 +142,9 @@ TEST(CommPort, OnlyATerminalIsAPort) {
     file.Write("not a port");
     const std::string folder = std::filesystem::temp_directory_path().string();
     struct Case {
-        const char *what;
+        const char* what;
         std::string device;
-        const char *name;
+        const char* name;
     } cases[] = {
         {"missing", "/nonexistent/ttyS9", "COM1"},
         {"regular file", file.Path(), "COM1"},
@@ -153,7 +153,7 @@ TEST(CommPort, OnlyATerminalIsAPort) {
         {"port without a device", "/dev/ttyS0", "COM7"},
         {"not a port name", "/dev/ttyS0", "ttyS0"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         CRecordingPort port;
         port.SetDeviceMap(MapTo(c.device));
         EXPECT_FALSE(port.Open(c.name, 9600, 65536)) << c.what;

@@ -19,7 +19,7 @@ TEST(Frame, RateCodes) {
 
 TEST(Frame, DecodeRecordAcceptsOnlyWhatASenderProduces) {
     struct Case {
-        const char *characters;
+        const char* characters;
         bool valid;
     } cases[] = {
         {"0080040102030472", true},
@@ -32,7 +32,7 @@ TEST(Frame, DecodeRecordAcceptsOnlyWhatASenderProduces) {
         {"00800a01020304aaaaaaaaaaaa70", false}, // lower case would be read as zeros
         {"0080040102 30472", false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         CByteString characters, bytes;
         characters = c.characters;
         EXPECT_EQ(cable::DecodeRecord(characters, bytes), c.valid) << c.characters;

@@ -13,7 +13,7 @@
 namespace {
 using Bytes = std::vector<uint8_t>;
 
-Bytes Frame(const Bytes &body) {
+Bytes Frame(const Bytes& body) {
     Bytes f(2, 0xFE);
     for (uint8_t b : body)
         f.push_back(b);
@@ -21,21 +21,21 @@ Bytes Frame(const Bytes &body) {
     return f;
 }
 
-Bytes Text(Bytes head, const std::string &text) {
+Bytes Text(Bytes head, const std::string& text) {
     head.insert(head.end(), text.begin(), text.end());
     return head;
 }
 
 class Line {
 public:
-    explicit Line(const std::string &path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+    explicit Line(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
         if (fd_ >= 0) sim_pty::MakeRaw(fd_, 9600);
     }
     ~Line() {
         if (fd_ >= 0) ::close(fd_);
     }
     bool Ok() const { return fd_ >= 0; }
-    void Send(const Bytes &b) const {
+    void Send(const Bytes& b) const {
         ASSERT_EQ(::write(fd_, b.data(), b.size()), static_cast<ssize_t>(b.size()));
     }
     // Everything that arrives until n bytes are in or a second has passed.
@@ -59,7 +59,7 @@ private:
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const Bytes &p : parts)
+    for (const Bytes& p : parts)
         all.insert(all.end(), p.begin(), p.end());
     return all;
 }

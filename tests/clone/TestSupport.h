@@ -30,14 +30,14 @@ private:
 // Records what the engine shows and asks; cancels once the shown percentage reaches cancelAt.
 class CScriptedUi final : public ITransferUi {
 public:
-    explicit CScriptedUi(const IClock &clock) : clock_(clock) {}
+    explicit CScriptedUi(const IClock& clock) : clock_(clock) {}
 
     std::unique_ptr<IProgressDialog> CreateProgressDialog() override {
         ++created;
         ++open;
         return std::make_unique<Dialog>(*this);
     }
-    void SetStatusText(const std::string &text) override { texts.push_back(text); }
+    void SetStatusText(const std::string& text) override { texts.push_back(text); }
     void PumpEvents() override { pumps.push_back(clock_.Now()); }
 
     int cancelAt = -1;
@@ -49,22 +49,22 @@ public:
 
 private:
     struct Dialog final : IProgressDialog {
-        explicit Dialog(CScriptedUi &ui) : ui_(ui) {}
+        explicit Dialog(CScriptedUi& ui) : ui_(ui) {}
         ~Dialog() override { --ui_.open; }
         void SetPercent(int percent) override { ui_.percents.push_back(percent); }
         bool CheckCancel() override {
             return ui_.cancelAt >= 0 && !ui_.percents.empty() && ui_.percents.back() >= ui_.cancelAt;
         }
-        CScriptedUi &ui_;
+        CScriptedUi& ui_;
     };
-    const IClock &clock_;
+    const IClock& clock_;
 };
 
 // A file of its own in the temporary folder, removed at the end.
 class CTempFile {
 public:
     CTempFile() {
-        const char *dir = std::getenv("TMPDIR");
+        const char* dir = std::getenv("TMPDIR");
         std::string pattern =
             std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/t7zr-test-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
@@ -74,11 +74,11 @@ public:
         path_ = name.data();
     }
     ~CTempFile() { std::remove(path_.c_str()); }
-    const std::string &Path() const { return path_; }
+    const std::string& Path() const { return path_; }
 
     std::string Read() const {
         std::string s;
-        if (std::FILE *f = std::fopen(path_.c_str(), "rb")) {
+        if (std::FILE* f = std::fopen(path_.c_str(), "rb")) {
             char buf[4096];
             for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
                 s.append(buf, n);
@@ -86,8 +86,8 @@ public:
         }
         return s;
     }
-    void Write(const std::string &s) const {
-        if (std::FILE *f = std::fopen(path_.c_str(), "wb")) {
+    void Write(const std::string& s) const {
+        if (std::FILE* f = std::fopen(path_.c_str(), "wb")) {
             std::fwrite(s.data(), 1, s.size(), f);
             std::fclose(f);
         }

@@ -22,7 +22,7 @@ constexpr uint8_t PC = 0xEF;
 constexpr uint8_t TR = 0xEE;
 const uint8_t kGarbage[] = {0x00, 0x31, 0x7F, 0xEF, 0xEE, 0xE1, 0x0D, 0x0A};
 
-std::string Hex(const std::vector<uint8_t> &bytes) {
+std::string Hex(const std::vector<uint8_t>& bytes) {
     static const char digits[] = "0123456789ABCDEF";
     std::string s;
     for (uint8_t b : bytes) {
@@ -39,7 +39,7 @@ int HexValue(uint8_t c) {
 }
 
 // Strict: what a correct sender produces, nothing else.
-bool DecodeHex(const std::vector<uint8_t> &text, size_t from, std::vector<uint8_t> &out) {
+bool DecodeHex(const std::vector<uint8_t>& text, size_t from, std::vector<uint8_t>& out) {
     if ((text.size() - from) % 2 != 0) return false;
     out.clear();
     for (size_t i = from; i < text.size(); i += 2) {
@@ -73,11 +73,11 @@ Clock::duration ByteTime(int rate) {
 }
 } // namespace
 
-// Everything the simulator's thread works with; the shared parts stay behind the simulator's mutex.
+// Everything the simulator's thread works with; the shared state stays behind the simulator's mutex.
 struct CTransceiverSim::Impl {
-    explicit Impl(CTransceiverSim &s) : sim(s) {}
+    explicit Impl(CTransceiverSim& s) : sim(s) {}
 
-    CTransceiverSim &sim;
+    CTransceiverSim& sim;
     std::vector<uint8_t> toMaster; // echo and transceiver bytes the master has not taken yet
     std::deque<uint8_t> trQueue;   // transceiver bytes still to go on the line
     bool rxActive = false;
@@ -98,14 +98,14 @@ struct CTransceiverSim::Impl {
     bool revertWhenSent = false;
 
     void Run();
-    void Receive(const uint8_t *bytes, size_t n, bool garbled);
+    void Receive(const uint8_t* bytes, size_t n, bool garbled);
     void OnFrame(); // caller holds the mutex
     void SendFrame(std::vector<uint8_t> frameBody);
     void ServeIdentify();
     void ServeRead();
-    void TakeRecord(const std::vector<uint8_t> &payload);
-    void FinishWrite(const std::vector<uint8_t> &payload);
-    bool OwnCodes(const std::vector<uint8_t> &payload) const;
+    void TakeRecord(const std::vector<uint8_t>& payload);
+    void FinishWrite(const std::vector<uint8_t>& payload);
+    bool OwnCodes(const std::vector<uint8_t>& payload) const;
     void MoveToLine(Clock::time_point now);
     void WriteMaster();
 };
@@ -148,13 +148,13 @@ void CTransceiverSim::Stop() {
         (void)!::write(wake_, &one, sizeof one);
     }
     if (thread_.joinable()) thread_.join();
-    for (int *fd : {&slave_, &master_, &wake_}) {
+    for (int* fd : {&slave_, &master_, &wake_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
 }
 
-void CTransceiverSim::Configure(const std::function<void(SimConfig &)> &change) {
+void CTransceiverSim::Configure(const std::function<void(SimConfig&)>& change) {
     std::lock_guard lock(mutex_);
     change(config_);
 }
@@ -182,7 +182,7 @@ int CTransceiverSim::PcRate() const {
     return master_ >= 0 ? sim_pty::ReadSpeed(master_) : 0;
 }
 
-void CTransceiverSim::OnImageWritten(std::function<void(const std::vector<uint8_t> &)> callback) {
+void CTransceiverSim::OnImageWritten(std::function<void(const std::vector<uint8_t>&)> callback) {
     std::lock_guard lock(mutex_);
     onWritten_ = std::move(callback);
 }
@@ -279,7 +279,7 @@ void CTransceiverSim::Impl::Run() {
     }
 }
 
-void CTransceiverSim::Impl::Receive(const uint8_t *bytes, size_t n, bool garbled) {
+void CTransceiverSim::Impl::Receive(const uint8_t* bytes, size_t n, bool garbled) {
     std::lock_guard lock(sim.mutex_);
     if (garbled) {
         // At another rate the transceiver hears noise: nothing it could take for a frame.
@@ -307,8 +307,8 @@ void CTransceiverSim::Impl::Receive(const uint8_t *bytes, size_t n, bool garbled
     }
 }
 
-bool CTransceiverSim::Impl::OwnCodes(const std::vector<uint8_t> &p) const {
-    const SimConfig &c = sim.config_;
+bool CTransceiverSim::Impl::OwnCodes(const std::vector<uint8_t>& p) const {
+    const SimConfig& c = sim.config_;
     return p.size() >= 4 && p[0] == (c.modelCode >> 8) && p[1] == (c.modelCode & 0xFF) &&
            p[2] == (c.subCode >> 8) && p[3] == (c.subCode & 0xFF);
 }
@@ -316,7 +316,7 @@ bool CTransceiverSim::Impl::OwnCodes(const std::vector<uint8_t> &p) const {
 void CTransceiverSim::Impl::OnFrame() {
     if (body.size() < 3 || body[0] != TR || body[1] != PC) return;
     sim.stats_.frames.push_back({leadingFe, body});
-    const SimConfig &c = sim.config_;
+    const SimConfig& c = sim.config_;
     const uint8_t command = body[2];
     const std::vector<uint8_t> payload(body.begin() + 3, body.end());
     if (c.faults.silent) return;
@@ -359,8 +359,8 @@ void CTransceiverSim::Impl::OnFrame() {
 }
 
 void CTransceiverSim::Impl::SendFrame(std::vector<uint8_t> frameBody) {
-    const SimFaults &f = sim.config_.faults;
-    auto put = [&](const std::vector<uint8_t> &b) {
+    const SimFaults& f = sim.config_.faults;
+    auto put = [&](const std::vector<uint8_t>& b) {
         for (int i = 0; i < 2 + f.extraPreamble; ++i)
             trQueue.push_back(FE);
         trQueue.insert(trQueue.end(), b.begin(), b.end());
@@ -371,7 +371,7 @@ void CTransceiverSim::Impl::SendFrame(std::vector<uint8_t> frameBody) {
 }
 
 void CTransceiverSim::Impl::ServeIdentify() {
-    const SimConfig &c = sim.config_;
+    const SimConfig& c = sim.config_;
     if (c.faults.strayPcFrame) SendFrame({TR, PC, 0xE0, 0x23, 0x36, 0x00, 0x00});
     std::vector<uint8_t> reply = {PC,
                                   TR,
@@ -388,8 +388,8 @@ void CTransceiverSim::Impl::ServeIdentify() {
 }
 
 void CTransceiverSim::Impl::ServeRead() {
-    const SimConfig &c = sim.config_;
-    const SimFaults &f = c.faults;
+    const SimConfig& c = sim.config_;
+    const SimFaults& f = c.faults;
     if (f.strayPcFrame) SendFrame({TR, PC, 0xE2, 0x23, 0x36, 0x01, 0x00});
     if (!f.readReply.empty()) {
         SendFrame(f.readReply);
@@ -427,7 +427,7 @@ void CTransceiverSim::Impl::ServeRead() {
     revertWhenSent = true;
 }
 
-void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t> &payload) {
+void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t>& payload) {
     std::vector<uint8_t> bytes;
     bool ok = DecodeHex(payload, 0, bytes) && bytes.size() >= 4;
     if (ok) {
@@ -448,9 +448,9 @@ void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t> &payload) {
     }
 }
 
-void CTransceiverSim::Impl::FinishWrite(const std::vector<uint8_t> &payload) {
+void CTransceiverSim::Impl::FinishWrite(const std::vector<uint8_t>& payload) {
     writing = false;
-    const SimFaults &f = sim.config_.faults;
+    const SimFaults& f = sim.config_.faults;
     const std::string text(payload.begin(), payload.end());
     const bool good = badRecords == 0 && text == "Vorn Inc.";
     revertWhenSent = true;

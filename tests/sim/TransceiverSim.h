@@ -9,7 +9,7 @@
 
 // A stand-in for an RD-T7ZR on its cloning cable, on a pseudo-terminal. The program under test opens
 // the terminal's slave side like a serial port; the simulator works on the master side on a thread of
-// its own. It plays two parts: the cable, which echoes every byte the PC sends, and the transceiver,
+// its own. It plays two roles: the cable, which echoes every byte the PC sends, and the transceiver,
 // which answers identify, serves its image on a clone read, takes an image on a clone write, and
 // follows a speed change. Faults can be switched on to play a broken cable or transceiver.
 //
@@ -81,18 +81,18 @@ struct SimStats {
 class CTransceiverSim {
 public:
     explicit CTransceiverSim(SimConfig config = {});
-    CTransceiverSim(const CTransceiverSim &) = delete;
-    CTransceiverSim &operator=(const CTransceiverSim &) = delete;
+    CTransceiverSim(const CTransceiverSim&) = delete;
+    CTransceiverSim& operator=(const CTransceiverSim&) = delete;
     ~CTransceiverSim();
 
     // Opens the pseudo-terminal and starts serving it; false when no terminal can be had.
     bool Start();
     void Stop();
     // Where the program should open its port.
-    const std::string &SlavePath() const { return slavePath_; }
+    const std::string& SlavePath() const { return slavePath_; }
 
     // Changes the configuration while running (the image included).
-    void Configure(const std::function<void(SimConfig &)> &change);
+    void Configure(const std::function<void(SimConfig&)>& change);
     SimConfig Config() const;
     SimStats Stats() const;
     // The transceiver's image, with what a write has stored in it.
@@ -101,7 +101,7 @@ public:
     int TransceiverRate() const;
     int PcRate() const;
     // Calls back (on the simulator's thread) for every complete image written to the transceiver.
-    void OnImageWritten(std::function<void(const std::vector<uint8_t> &)> callback);
+    void OnImageWritten(std::function<void(const std::vector<uint8_t>&)> callback);
 
 private:
     struct Impl;
@@ -116,7 +116,7 @@ private:
     int wake_ = -1;
     std::atomic<bool> stop_{false};
     std::atomic<int> trRate_{9600};
-    std::function<void(const std::vector<uint8_t> &)> onWritten_;
+    std::function<void(const std::vector<uint8_t>&)> onWritten_;
     std::thread thread_;
 };
 

@@ -47,7 +47,7 @@ std::optional<std::vector<uint8_t>> HexBytes(std::string_view text) {
 }
 
 // Data lines "AAAACCDD..." after the header line; "#" lines are comments.
-bool LoadImage(const std::string &path, std::vector<uint8_t> &image) {
+bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
     std::ifstream in(path);
     if (!in) return false;
     std::string line;
@@ -68,8 +68,8 @@ bool LoadImage(const std::string &path, std::vector<uint8_t> &image) {
     return true;
 }
 
-void SaveImage(const std::string &path, const SimConfig &config, const std::vector<uint8_t> &image) {
-    std::FILE *f = std::fopen(path.c_str(), "wb");
+void SaveImage(const std::string& path, const SimConfig& config, const std::vector<uint8_t>& image) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         std::fprintf(stderr, "t7zr-sim: cannot write %s\n", path.c_str());
         return;
@@ -84,14 +84,14 @@ void SaveImage(const std::string &path, const SimConfig &config, const std::vect
     std::fclose(f);
 }
 
-bool ApplyFault(std::string_view spec, SimFaults &f) {
-    std::string_view name = spec, arg;
-    if (size_t eq = spec.find('='); eq != std::string_view::npos) {
-        name = spec.substr(0, eq);
-        arg = spec.substr(eq + 1);
+bool ApplyFault(std::string_view text, SimFaults& f) {
+    std::string_view name = text, arg;
+    if (size_t eq = text.find('='); eq != std::string_view::npos) {
+        name = text.substr(0, eq);
+        arg = text.substr(eq + 1);
     }
     auto n = Number(arg);
-    auto needsNumber = [&](int &field) {
+    auto needsNumber = [&](int& field) {
         if (!n) return false;
         field = static_cast<int>(*n);
         return true;
@@ -140,7 +140,7 @@ bool ApplyFault(std::string_view spec, SimFaults &f) {
 }
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     SimConfig config;
     const CMemoryImage factory = BuildT7ZRDefaultImage(0);
     config.image.assign(factory.Data(), factory.Data() + factory.GetSize());
@@ -149,7 +149,7 @@ int main(int argc, char **argv) {
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view opt = argv[i];
-        const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         auto bad = [&] {
             std::fprintf(stderr, "t7zr-sim: bad option %s%s%s\n%s", std::string(opt).c_str(),
                          value ? " " : "", value ? value : "", kUsage);
@@ -201,7 +201,7 @@ int main(int argc, char **argv) {
 
     CTransceiverSim sim(config);
     if (!savePath.empty())
-        sim.OnImageWritten([savePath, config](const std::vector<uint8_t> &image) {
+        sim.OnImageWritten([savePath, config](const std::vector<uint8_t>& image) {
             SaveImage(savePath, config, image);
             std::fprintf(stderr, "t7zr-sim: image written, stored in %s\n", savePath.c_str());
         });
