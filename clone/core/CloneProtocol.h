@@ -23,7 +23,8 @@ struct CIdentityBlock {
 // stream of clone data lines, clone write from one. Each run opens the port, sends its request, follows
 // the transceiver's frames and ends in a CloneResult. The cable's echo of our own frames is never
 // waited for: each frame counts as echoed as soon as the output queue has room, and the echoes that
-// do arrive are recognised and dropped, so a cable without echo works as well.
+// do arrive are recognised and dropped, so a cable without echo works as well. While a run waits, the
+// windows are let repaint (ITransferUi::PumpEvents) every 50 ms; that changes nothing on the line.
 class CCloneProtocol : public CCommPort {
 public:
     enum RunType : int16_t { kRunRead = 1, kRunWrite = 3, kRunIdentify = 4, kRunSpeedChange = 5 };

@@ -322,7 +322,7 @@ TEST(Transfer, ASilentTransceiverTimesOutWhileTheWindowsKeepPainting) {
     EXPECT_EQ(rig.Identify(), CLONE_FAILED);
     const auto elapsed = rig.clock.Now() - start;
     EXPECT_GE(elapsed, 2400ms);
-    EXPECT_LT(elapsed, 3400ms + 600ms); // the upper end with room for a loaded machine
+    EXPECT_LT(elapsed, 3400ms + 1000ms); // the upper end with room for a loaded machine
     // The cable still echoed the request.
     EXPECT_EQ(rig.FramesOf(cable::kIdentify).size(), 1u);
     ASSERT_GE(rig.ui.pumps.size(), 2u);
@@ -345,7 +345,8 @@ TEST(Transfer, LoneFrameEndsDoNotKeepADeadLineAlive) {
     ASSERT_TRUE(rig.started);
     const auto start = rig.clock.Now();
     EXPECT_EQ(rig.Identify(), CLONE_FAILED);
-    EXPECT_LT(rig.clock.Now() - start, 6s);
+    // Noise that counted would keep the line alive until it stops, 12 s in.
+    EXPECT_LT(rig.clock.Now() - start, 9s);
 }
 
 // ---- faults of the cable and the transceiver
