@@ -38,10 +38,10 @@ public:
     void Send(const Bytes& b) const {
         ASSERT_EQ(::write(fd_, b.data(), b.size()), static_cast<ssize_t>(b.size()));
     }
-    // Everything that arrives until n bytes are in or a second has passed.
-    Bytes Receive(size_t n) const {
+    // Everything that arrives until n bytes are in or the time is up.
+    Bytes Receive(size_t n, std::chrono::milliseconds within = std::chrono::seconds(2)) const {
         Bytes got;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto end = std::chrono::steady_clock::now() + within;
         uint8_t buf[512];
         while (got.size() < n && std::chrono::steady_clock::now() < end) {
             ssize_t r = ::read(fd_, buf, sizeof buf);
@@ -107,7 +107,7 @@ TEST(Simulator, SpeaksTheCableProtocol) {
     // A request for another transceiver's codes is not answered (only echoed).
     const Bytes other = Frame({0xEE, 0xEF, 0xE2, 0x23, 0x37, 0x01, 0x00});
     line.Send(other);
-    EXPECT_EQ(line.Receive(other.size() + 1), other);
+    EXPECT_EQ(line.Receive(other.size() + 1, std::chrono::milliseconds(300)), other);
 }
 
 TEST(Simulator, FollowsTheSpeedChangeAndSeesTheProgramsRate) {
@@ -123,6 +123,6 @@ TEST(Simulator, FollowsTheSpeedChangeAndSeesTheProgramsRate) {
     // At 9600 the transceiver at 38400 hears noise: the identify is echoed but not answered.
     const Bytes identify = Frame({0xEE, 0xEF, 0xE0, 0x23, 0x36, 0x00, 0x00});
     line.Send(identify);
-    EXPECT_EQ(line.Receive(identify.size() + 1), identify);
+    EXPECT_EQ(line.Receive(identify.size() + 1, std::chrono::milliseconds(300)), identify);
     EXPECT_GT(sim.Stats().garbledBytes, 0);
 }
