@@ -13,6 +13,8 @@ const std::map<int, std::string>& Table() {
                                     "   and all items must be readjusted.        "},
         // (transfer texts)
         {IDS_CLONE_PROGRESS_CAPTION, "Cloning"},
+        {IDS_NOW_READING_TR, " Now reading <- TR"},
+        {IDS_NOW_WRITING_TR, " Now writing -> TR"},
     };
     return table;
 }

@@ -6,6 +6,8 @@ enum StringId : int {
     IDS_CAUTION_MAKER_RESERVE = 5010,
     // (transfer texts)
     IDS_CLONE_PROGRESS_CAPTION = 20002,
+    IDS_NOW_READING_TR = 5040,
+    IDS_NOW_WRITING_TR = 5041,
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).
