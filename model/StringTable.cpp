@@ -17,15 +17,14 @@ const std::map<int, std::string>& Table() {
         {IDS_CLONE_READ_ERROR, " Err: Cannot read cloning data."},
         {IDS_CLONE_WRITE_ERROR, " Err: Cannot write cloning data."},
         {IDS_CLONE_ILLEGAL_INFO, " Err: Illegal information."},
-        {IDS_CLONE_ILLEGAL_INFO_BOX,
-         " The transceiver cannot be programmed. The cause may be:\n\n"
-         " 1) The transceiver has not been cloned.\n"
-         " 2) The transceiver's EEPROM is damaged.\n"
-         " 3) The transceiver's revision number is not compatible\n"
-         "    with the programming software.\n\n"
-         " In cases 1 or 2, the transceiver requires factory\n"
-         " maintenance. In case 3, the transceiver cannot be\n"
-         " programmed using this program.\n\n"},
+        {IDS_CLONE_ILLEGAL_INFO_BOX, " The transceiver cannot be programmed. The cause may be:\n\n"
+                                     " 1) The transceiver has not been cloned.\n"
+                                     " 2) The transceiver's EEPROM is damaged.\n"
+                                     " 3) The transceiver's revision number is not compatible\n"
+                                     "    with the programming software.\n\n"
+                                     " In cases 1 or 2, the transceiver requires factory\n"
+                                     " maintenance. In case 3, the transceiver cannot be\n"
+                                     " programmed using this program.\n\n"},
         {IDS_CLONE_TERMINATED, " Terminated cloning.  "},
         {IDS_CLONE_PORT_ERROR, " Err: Cannot access RS-232C port."},
         {IDS_CLONE_WRITE_SUCCEEDED_BOX, " Clone writing succeeded. \n\n"
@@ -47,6 +46,8 @@ const std::map<int, std::string>& Table() {
         {IDS_CLONE_VERSION_ERROR_BOX, " The transceiver cannot be programmed with the\n"
                                       "current setting. The transceiver's version \n"
                                       "does not match the initial setup.\n"},
+        {IDS_NOW_READING_TR, " Now reading <- TR"},
+        {IDS_NOW_WRITING_TR, " Now writing -> TR"},
     };
     return table;
 }

@@ -22,6 +22,8 @@ enum StringId : int {
     IDS_CLONE_VERSION_ERROR = 5058,
     IDS_CLONE_CHECK_BOX = 5061,
     IDS_CLONE_VERSION_ERROR_BOX = 5066,
+    IDS_NOW_READING_TR = 5040,
+    IDS_NOW_WRITING_TR = 5041,
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).

@@ -58,7 +58,8 @@ int CCloneRsIoDriver::Initialize(std::unique_ptr<CBlockValue> item) {
     stream_ = std::make_unique<CTextStream>(tempFile_->GetPath());
     engine_ = std::make_unique<CCloneProtocol>(services_.shell, services_.clock);
     engine_->SetExpectedRecordCount(kInitialRecordCount);
-    int port = services_.profile ? services_.profile->GetProfileInt(kProfileCommPort, kProfilePortNumber, 1) : 1;
+    int port =
+        services_.profile ? services_.profile->GetProfileInt(kProfileCommPort, kProfilePortNumber, 1) : 1;
     // The settings file is outside input: only COM1 to COM4 exist.
     engine_->SetPortNumber(std::clamp(port, 1, static_cast<int>(CCommDeviceMap::kPortCount)));
     engine_->SetBaud(1);
@@ -99,11 +100,20 @@ int CCloneRsIoDriver::GetSpeedMode() const {
 void CCloneRsIoDriver::SendBaudCode(int baud) {
     uint8_t code = 39;
     switch (baud) {
-    case 14400: code = 26; break;
-    case 19200: code = 19; break;
-    case 28800: code = 12; break;
-    case 38400: code = 9; break;
-    default: break;
+    case 14400:
+        code = 26;
+        break;
+    case 19200:
+        code = 19;
+        break;
+    case 28800:
+        code = 12;
+        break;
+    case 38400:
+        code = 9;
+        break;
+    default:
+        break;
     }
     engine_->SetBaudCode(code);
 }
@@ -156,7 +166,8 @@ void CCloneRsIoDriver::ApplyDeviceMap() {
     CCommDeviceMap map;
     if (services_.profile)
         for (unsigned port = 1; port <= CCommDeviceMap::kPortCount; ++port)
-            map.SetDevice(port, services_.profile->GetProfileString(kProfileCommPort, ProfileDeviceEntry(port), ""));
+            map.SetDevice(
+                port, services_.profile->GetProfileString(kProfileCommPort, ProfileDeviceEntry(port), ""));
     engine_->SetDeviceMap(map);
 }
 
@@ -226,7 +237,8 @@ bool CCloneRsIoDriver::ReportCommonFailure(int result) {
         ShowStatus(IDS_CLONE_PORT_ERROR);
         ShowBox(IDS_CLONE_PORT_ERROR_BOX, MB_OK | MB_ICONERROR);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

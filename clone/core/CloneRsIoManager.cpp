@@ -123,7 +123,8 @@ CT7ZRCloneRsIoManager::~CT7ZRCloneRsIoManager() {
 
 int CT7ZRCloneRsIoManager::Initialize() {
     CCloneRsIoDriver::Initialize(std::make_unique<CT7ZRModelInfo>());
-    SetSpeedMode(Services().profile ? Services().profile->GetProfileInt(kProfileCommPort, kProfilePortBaud, 1) : 1);
+    SetSpeedMode(Services().profile ? Services().profile->GetProfileInt(kProfileCommPort, kProfilePortBaud, 1)
+                                    : 1);
     return 1;
 }
 

@@ -12,7 +12,8 @@ public:
     virtual void WriteProfileInt(std::string_view section, std::string_view entry, int value) = 0;
     virtual std::string GetProfileString(std::string_view section, std::string_view entry,
                                          std::string_view def) const = 0;
-    virtual void WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) = 0;
+    virtual void WriteProfileString(std::string_view section, std::string_view entry,
+                                    std::string_view value) = 0;
 };
 
 // Where the port settings live.

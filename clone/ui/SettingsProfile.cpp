@@ -32,7 +32,8 @@ std::string CSettingsProfile::GetProfileString(std::string_view section, std::st
 
 void CSettingsProfile::WriteProfileString(std::string_view section, std::string_view entry,
                                           std::string_view value) {
-    settings_->setValue(Key(section, entry), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    settings_->setValue(Key(section, entry),
+                        QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 void CSettingsProfile::Sync() {

@@ -17,7 +17,8 @@ public:
     void WriteProfileInt(std::string_view section, std::string_view entry, int value) override;
     std::string GetProfileString(std::string_view section, std::string_view entry,
                                  std::string_view def) const override;
-    void WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) override;
+    void WriteProfileString(std::string_view section, std::string_view entry,
+                            std::string_view value) override;
 
     // Writes what was changed to the file now (otherwise it happens later or at exit).
     void Sync();

@@ -64,7 +64,9 @@ void ProbeLine::Expect(size_t min, size_t max, const std::string& usage) const {
     if (words_.size() < min || words_.size() > max) throw ProbeError("usage: " + usage);
 }
 
-CProbe::CProbe() : hub_(CreateT7ZRHub()), out_(std::cout) {
+CProbe::CProbe() : CProbe(CreateT7ZRHub()) {}
+
+CProbe::CProbe(std::unique_ptr<CT7ZRCloneManager> hub) : hub_(std::move(hub)), out_(std::cout) {
     hub_->ResetToDefaults();
 }
 

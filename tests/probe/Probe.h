@@ -49,6 +49,8 @@ public:
 
     // The probe starts like a new document: LMR with its default image decoded.
     CProbe();
+    // The same with the given hub (one with transfer managers, say), reset to its defaults.
+    explicit CProbe(std::unique_ptr<CT7ZRCloneManager> hub);
     ~CProbe();
 
     // name is the command word; usage and help are listed by --help in the order of registration.
@@ -82,3 +84,6 @@ int ParseDecimalInt(const std::string& text, const char* what);
 // The model's commands: reset, edition, loadraw, saveraw, poke, dump, decode, encode, get, set, seti,
 // children, count.
 void RegisterModelCommands(CProbe& probe);
+
+// The normalisation pass: adjust.
+void RegisterAdjustCommands(CProbe& probe);

@@ -1,13 +1,23 @@
 #include "Probe.h"
+#include "TransferCommands.h"
 
+#include <QApplication>
+
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 int main(int argc, char** argv) {
-    CProbe probe;
+    // The transfers show their real progress dialog; the probe never needs a display for it.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    CProbeTransfers transfers;
+    CProbe probe(transfers.CreateHub());
     RegisterModelCommands(probe);
+    RegisterAdjustCommands(probe);
+    transfers.Register(probe);
 
     const char* script = nullptr;
     for (int i = 1; i < argc; ++i) {

@@ -1,0 +1,6 @@
+#include "clone/core/Clock.h"
+
+IClock& SteadyClock() {
+    static CSteadyClock clock;
+    return clock;
+}

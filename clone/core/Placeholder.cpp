@@ -1,1 +1,0 @@
-// Keeps the transfer core library non-empty while it grows.
