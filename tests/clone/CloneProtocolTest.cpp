@@ -126,7 +126,7 @@ public:
     CScriptedUi ui;
     CTransceiverSim sim;
     CCloneProtocol engine;
-    CTempFile file;
+    CScratchFile file;
     CTextStream stream;
     bool started = false;
 };
@@ -279,7 +279,7 @@ TEST(Transfer, CancelEndsAReadAndAWrite) {
 }
 
 TEST(Transfer, APortThatCannotBeUsedGivesPortError) {
-    CTempFile plain;
+    CScratchFile plain;
     plain.Write("x");
     Rig rig(DefaultSim());
     ASSERT_TRUE(rig.started);
@@ -495,7 +495,7 @@ TEST(CloneProtocol, CountRecordsCountsTheHeaderAndDataLinesUpToTheFirstEmptyLine
         {"", 0},
     };
     for (const Case& c : cases) {
-        CTempFile file;
+        CScratchFile file;
         file.Write(c.text);
         CTextStream stream(file.Path());
         CCloneProtocol engine;
@@ -521,7 +521,7 @@ TEST(CloneProtocol, SetBaudKeepsOnlyTheRatesOfTheTransceiver) {
 }
 
 TEST(TextStream, WritesCrLfAndReadsEitherLineEnd) {
-    CTempFile file;
+    CScratchFile file;
     CTextStream stream(file.Path());
     ASSERT_TRUE(stream.OpenCreate());
     EXPECT_TRUE(stream.WriteLine("23360100"));

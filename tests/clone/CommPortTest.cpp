@@ -138,7 +138,7 @@ TEST(CommPort, TwoPortsCannotShareADevice) {
 }
 
 TEST(CommPort, OnlyATerminalIsAPort) {
-    CTempFile file;
+    CScratchFile file;
     file.Write("not a port");
     const std::string folder = std::filesystem::temp_directory_path().string();
     struct Case {

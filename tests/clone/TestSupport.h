@@ -61,9 +61,9 @@ private:
 };
 
 // A file of its own in the temporary folder, removed at the end.
-class CTempFile {
+class CScratchFile {
 public:
-    CTempFile() {
+    CScratchFile() {
         const char* dir = std::getenv("TMPDIR");
         std::string pattern =
             std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/t7zr-test-XXXXXX";
@@ -73,7 +73,7 @@ public:
         if (fd >= 0) ::close(fd);
         path_ = name.data();
     }
-    ~CTempFile() { std::remove(path_.c_str()); }
+    ~CScratchFile() { std::remove(path_.c_str()); }
     const std::string& Path() const { return path_; }
 
     std::string Read() const {
