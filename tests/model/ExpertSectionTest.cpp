@@ -229,20 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"DTCSInvRx", 0x00A1, 6, 1}));
 
 TEST_F(ExpertSectionTest, WritesExactlyTheBitsItOwns) {
-    const std::vector<uint8_t> owned = OwnedMask("expert");
-    const auto decode = [&] { DecodeExpert(ctx()); };
-    const auto encode = [&] { EncodeExpert(ctx()); };
-    for (int pattern = 0; pattern < 5; ++pattern) {
-        SCOPED_TRACE("pattern " + std::to_string(pattern));
-        FillPattern(image, pattern, static_cast<unsigned>(pattern));
-        ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(image, owned, decode, encode));
-        // Settled: a second pass changes nothing, and every owned bit is rewritten from the tree.
-        const std::vector<uint8_t> settled = Bytes();
-        decode();
-        encode();
-        ASSERT_EQ(Bytes(), settled);
-        ASSERT_NO_FATAL_FAILURE(ExpectEncodeRewritesEveryOwnedBit(image, owned, encode));
-    }
+    ExpectSettlesWritingExactlyOwnedBits(
+        image, OwnedMask("expert"), 5, [&] { DecodeExpert(ctx()); }, [&] { EncodeExpert(ctx()); });
 }
 
 } // namespace

@@ -114,6 +114,23 @@ inline void ExpectEncodeRewritesEveryOwnedBit(CMemoryImage& image, const std::ve
         }
 }
 
+// Over patterns 0 to patterns - 1 (FillPattern, seeded with the pattern): decode then encode changes
+// only owned bits, a second pass changes nothing, and every owned bit is rewritten from the tree.
+inline void ExpectSettlesWritingExactlyOwnedBits(CMemoryImage& image, const std::vector<uint8_t>& owned,
+                                                 int patterns, const std::function<void()>& decode,
+                                                 const std::function<void()>& encode) {
+    for (int pattern = 0; pattern < patterns; ++pattern) {
+        SCOPED_TRACE("pattern " + std::to_string(pattern));
+        FillPattern(image, pattern, static_cast<unsigned>(pattern));
+        ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(image, owned, decode, encode));
+        const std::vector<uint8_t> settled = ImageBytes(image);
+        decode();
+        encode();
+        ASSERT_EQ(ImageBytes(image), settled);
+        ASSERT_NO_FATAL_FAILURE(ExpectEncodeRewritesEveryOwnedBit(image, owned, encode));
+    }
+}
+
 // An encode of a tree decoded from one image onto another changes only owned bits, and over all
 // trials every owned bit changes: trials 0 and 1 decode and encode over all 0x00 / all 0xFF, the
 // rest decode one random image and encode onto the next.

@@ -209,20 +209,8 @@ TEST_F(SetModeSectionTest, EncodeThenDecodeAlwaysGivesAValueWithText) {
 }
 
 TEST_F(SetModeSectionTest, WritesExactlyTheBitsItOwns) {
-    const std::vector<uint8_t> owned = OwnedMask("set mode");
-    const auto decode = [&] { DecodeSetMode(ctx()); };
-    const auto encode = [&] { EncodeSetMode(ctx()); };
-    for (int pattern = 0; pattern < 5; ++pattern) {
-        SCOPED_TRACE("pattern " + std::to_string(pattern));
-        FillPattern(image, pattern, static_cast<unsigned>(pattern));
-        ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(image, owned, decode, encode));
-        // Settled: a second pass changes nothing, and every owned bit is rewritten from the tree.
-        const std::vector<uint8_t> settled = Bytes();
-        decode();
-        encode();
-        ASSERT_EQ(Bytes(), settled);
-        ASSERT_NO_FATAL_FAILURE(ExpectEncodeRewritesEveryOwnedBit(image, owned, encode));
-    }
+    ExpectSettlesWritingExactlyOwnedBits(
+        image, OwnedMask("set mode"), 5, [&] { DecodeSetMode(ctx()); }, [&] { EncodeSetMode(ctx()); });
 }
 
 } // namespace
