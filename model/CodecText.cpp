@@ -1,6 +1,7 @@
 #include "model/CodecText.h"
 
 #include "model/Node.h"
+#include "model/NodeAccess.h"
 
 #include <algorithm>
 #include <vector>
@@ -181,4 +182,14 @@ void SetBits(CMemoryImage& image, uint32_t address, int low, int count, int v) {
     int mask = ((1 << count) - 1) << low;
     int byte = image.GetByte(address);
     image.SetByte(address, (byte & ~mask) | ((v << low) & mask));
+}
+
+void DecodeBitField(const CMemoryImage& image, const CNode& group, const BitField& f) {
+    int bits = GetBits(image, f.address, f.low, f.count);
+    ChildOf(group, f.node).SetInt(f.decode ? f.decode(bits) : bits);
+}
+
+void EncodeBitField(CMemoryImage& image, const CNode& group, const BitField& f) {
+    int value = ChildOf(group, f.node).GetInt();
+    SetBits(image, f.address, f.low, f.count, f.encode ? f.encode(value) : value);
 }

@@ -42,3 +42,19 @@ int ToneCodeEncode(int value);
 // Bit fields of an image byte: the value of bits [low, low + count) / storing v into them.
 int GetBits(const CMemoryImage& image, uint32_t address, int low, int count);
 void SetBits(CMemoryImage& image, uint32_t address, int low, int count, int v);
+
+// A setting kept in bits [low, low + count) of one image byte (count 8: the whole byte), as a row of a
+// section's table: {node, address, low, count, decode, encode}. Without conversions the node takes the
+// bits as they are, and the encoder stores the value's low bits.
+struct BitField {
+    const char* node;
+    uint32_t address;
+    int low;
+    int count;
+    int (*decode)(int bits) = nullptr;
+    int (*encode)(int value) = nullptr;
+};
+
+// Between the image and the child f.node of group.
+void DecodeBitField(const CMemoryImage& image, const CNode& group, const BitField& f);
+void EncodeBitField(CMemoryImage& image, const CNode& group, const BitField& f);

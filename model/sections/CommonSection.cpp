@@ -8,28 +8,6 @@
 
 namespace {
 
-// A setting kept in bits [low, low + count) of one image byte (count 8: the whole byte). Without
-// conversions the node takes the bits as they are, and the encoder stores the value's low bits.
-// Table rows: {node, address, low, count, decode, encode}.
-struct BitField {
-    const char* node;
-    uint32_t address;
-    int low;
-    int count;
-    int (*decode)(int bits) = nullptr;
-    int (*encode)(int value) = nullptr;
-};
-
-void DecodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
-    int bits = GetBits(ctx.image, f.address, f.low, f.count);
-    ChildOf(group, f.node).SetInt(f.decode ? f.decode(bits) : bits);
-}
-
-void EncodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
-    int value = ChildOf(group, f.node).GetInt();
-    SetBits(ctx.image, f.address, f.low, f.count, f.encode ? f.encode(value) : value);
-}
-
 constexpr uint32_t kUsrPswdAddress = 0x0080;
 constexpr int kUsrPswdDigits = 4;
 constexpr uint32_t kDealerPscdAddress = 0x0082;
@@ -84,10 +62,8 @@ void EncodeDigits(const CodecContext& ctx, uint32_t address, int digits, const C
     std::string text = node.GetText();
     text.resize(std::max(text.size(), static_cast<size_t>(digits)), '0');
     uint8_t bytes[4] = {};
-    for (int k = 0; k < digits; ++k)
-        SetNibble(bytes, k, HexDigitValue(text[k]));
-    for (int i = 0; i < (digits + 1) / 2; ++i)
-        ctx.image.SetByte(address + i, bytes[i]);
+    for (int k = 0; k < digits; ++k) SetNibble(bytes, k, HexDigitValue(text[k]));
+    for (int i = 0; i < (digits + 1) / 2; ++i) ctx.image.SetByte(address + i, bytes[i]);
 }
 
 // The comment lines are plain characters: no display escapes, and every control code (0x10-0x1F too)
@@ -152,8 +128,7 @@ void DecodeCommon1(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Common1");
     DecodeDigits(ctx, kUsrPswdAddress, kUsrPswdDigits, ChildOf(g, "UsrPswd"));
     DecodeDigits(ctx, kDealerPscdAddress, kDealerPscdDigits, ChildOf(g, "DealerPscd"));
-    for (const BitField& f : kCommon1Fields)
-        DecodeField(ctx, g, f);
+    for (const BitField& f : kCommon1Fields) DecodeBitField(ctx.image, g, f);
     DecodeComment(ctx, kComment1Address, ChildOf(g, "Comment1"));
     DecodeComment(ctx, kComment2Address, ChildOf(g, "Comment2"));
 }
@@ -162,22 +137,19 @@ void EncodeCommon1(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Common1");
     EncodeDigits(ctx, kUsrPswdAddress, kUsrPswdDigits, ChildOf(g, "UsrPswd"));
     EncodeDigits(ctx, kDealerPscdAddress, kDealerPscdDigits, ChildOf(g, "DealerPscd"));
-    for (const BitField& f : kCommon1Fields)
-        EncodeField(ctx, g, f);
+    for (const BitField& f : kCommon1Fields) EncodeBitField(ctx.image, g, f);
     EncodeComment(ctx, kComment1Address, ChildOf(g, "Comment1"));
     EncodeComment(ctx, kComment2Address, ChildOf(g, "Comment2"));
 }
 
 void DecodeCommon2(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Common2");
-    for (const BitField& f : kCommon2Fields)
-        DecodeField(ctx, g, f);
+    for (const BitField& f : kCommon2Fields) DecodeBitField(ctx.image, g, f);
 }
 
 void EncodeCommon2(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Common2");
-    for (const BitField& f : kCommon2Fields)
-        EncodeField(ctx, g, f);
+    for (const BitField& f : kCommon2Fields) EncodeBitField(ctx.image, g, f);
 }
 
 std::string CloneFileComment(const CNode& root) {

@@ -8,28 +8,6 @@
 
 namespace {
 
-// A setting kept in bits [low, low + count) of one image byte (count 8: the whole byte). Without
-// conversions the node takes the bits as they are, and the encoder stores the value's low bits.
-// Table rows: {node, address, low, count, decode, encode}.
-struct BitField {
-    const char* node;
-    uint32_t address;
-    int low;
-    int count;
-    int (*decode)(int bits) = nullptr;
-    int (*encode)(int value) = nullptr;
-};
-
-void DecodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
-    int bits = GetBits(ctx.image, f.address, f.low, f.count);
-    ChildOf(group, f.node).SetInt(f.decode ? f.decode(bits) : bits);
-}
-
-void EncodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
-    int value = ChildOf(group, f.node).GetInt();
-    SetBits(ctx.image, f.address, f.low, f.count, f.encode ? f.encode(value) : value);
-}
-
 constexpr uint32_t kUsrCtcssAddress = 0x01DA; // big-endian divider word
 
 // In node order; the user CTCSS tone, a word, is handled between DTCSInvRx and PwrSavTim1.
@@ -91,18 +69,14 @@ void BuildExpertNodes(CTreeBuilder& b, CNode* commonSet) {
 
 void DecodeExpert(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Expert");
-    for (const BitField& f : kFieldsBeforeUsrCtcss)
-        DecodeField(ctx, g, f);
+    for (const BitField& f : kFieldsBeforeUsrCtcss) DecodeBitField(ctx.image, g, f);
     ChildOf(g, "UsrCtcssFreq").SetInt(UsrCtcssFreqFromDivider(ctx.image.GetWord(kUsrCtcssAddress, 1)));
-    for (const BitField& f : kFieldsAfterUsrCtcss)
-        DecodeField(ctx, g, f);
+    for (const BitField& f : kFieldsAfterUsrCtcss) DecodeBitField(ctx.image, g, f);
 }
 
 void EncodeExpert(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Expert");
-    for (const BitField& f : kFieldsBeforeUsrCtcss)
-        EncodeField(ctx, g, f);
+    for (const BitField& f : kFieldsBeforeUsrCtcss) EncodeBitField(ctx.image, g, f);
     ctx.image.PutWord(kUsrCtcssAddress, UsrCtcssDividerFromFreq(ChildOf(g, "UsrCtcssFreq").GetInt()), 1);
-    for (const BitField& f : kFieldsAfterUsrCtcss)
-        EncodeField(ctx, g, f);
+    for (const BitField& f : kFieldsAfterUsrCtcss) EncodeBitField(ctx.image, g, f);
 }

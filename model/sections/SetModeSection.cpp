@@ -7,28 +7,6 @@
 
 namespace {
 
-// A setting kept in bits [low, low + count) of one image byte (count 8: the whole byte). Without
-// conversions the node takes the bits as they are, and the encoder stores the value's low bits.
-// Table rows: {node, address, low, count, decode, encode}.
-struct BitField {
-    const char* node;
-    uint32_t address;
-    int low;
-    int count;
-    int (*decode)(int bits) = nullptr;
-    int (*encode)(int value) = nullptr;
-};
-
-void DecodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
-    int bits = GetBits(ctx.image, f.address, f.low, f.count);
-    ChildOf(group, f.node).SetInt(f.decode ? f.decode(bits) : bits);
-}
-
-void EncodeField(const CodecContext& ctx, const CNode& group, const BitField& f) {
-    int value = ChildOf(group, f.node).GetInt();
-    SetBits(ctx.image, f.address, f.low, f.count, f.encode ? f.encode(value) : value);
-}
-
 // Levels 1-5 are stored as the level itself; the node counts from 0.
 int LevelFromByte(int bits) {
     return std::clamp(bits, 1, 5) - 1;
@@ -110,12 +88,10 @@ void BuildSetModeNodes(CTreeBuilder& b, CNode* commonSet) {
 
 void DecodeSetMode(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.SetMode");
-    for (const BitField& f : kSetModeFields)
-        DecodeField(ctx, g, f);
+    for (const BitField& f : kSetModeFields) DecodeBitField(ctx.image, g, f);
 }
 
 void EncodeSetMode(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.SetMode");
-    for (const BitField& f : kSetModeFields)
-        EncodeField(ctx, g, f);
+    for (const BitField& f : kSetModeFields) EncodeBitField(ctx.image, g, f);
 }

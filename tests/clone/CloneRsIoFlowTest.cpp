@@ -1,6 +1,7 @@
 // Clone Read, Clone Write and Information end to end: the driver, the engine and the serial port
 // against the transceiver simulator on a pseudo-terminal, with the shell, the prompt and the beeper
 // scripted.
+#include "TestSupport.h"
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
 #include "clone/core/Profile.h"
@@ -161,20 +162,6 @@ public:
     CCloneManager* hub = nullptr;
 };
 
-// Time-outs take seconds; cases that expect one run on a clock this much faster.
-class FastClock : public IClock {
-public:
-    explicit FastClock(int factor) : factor_(factor), origin_(std::chrono::steady_clock::now()) {}
-    TimePoint Now() const override {
-        return origin_ + (std::chrono::steady_clock::now() - origin_) * factor_;
-    }
-    Duration ToRealTime(Duration d) const override { return d / factor_; }
-
-private:
-    int factor_;
-    TimePoint origin_;
-};
-
 std::vector<uint8_t> Bytes(const CMemoryImage& image) {
     return {image.Data(), image.Data() + image.GetSize()};
 }
@@ -236,7 +223,7 @@ public:
     }
 
     CTransceiverSim sim;
-    FastClock clock;
+    CScaledClock clock;
     bool started = false;
     MemoryProfile profile;
     ScriptedShell shell;

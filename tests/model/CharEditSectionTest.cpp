@@ -1,4 +1,5 @@
 #include "model/sections/CharEditSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/DefaultImages.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+using namespace section_test;
+
 class CharEditSectionTest : public ::testing::Test {
 protected:
     std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
@@ -23,16 +26,8 @@ protected:
     CNode& node(const std::string& name) {
         return NodeAtPath(*hub->radioData->GetRoot(), "CommonSet.CharEdit." + name);
     }
-    std::vector<uint8_t> Bytes() const { return {image.Data(), image.Data() + image.GetSize()}; }
-    void Fill(uint8_t byte) {
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, byte);
-    }
-    void FillRandom(unsigned seed) {
-        std::mt19937 random(seed);
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, static_cast<int>(random() & 0xFF));
-    }
+    std::vector<uint8_t> Bytes() const { return ImageBytes(image); }
+    void Fill(uint8_t byte) { FillImage(image, byte); }
 };
 
 // Default images of its own: every restored byte shows which edition's image it came from.
@@ -121,7 +116,7 @@ class CharEditRestoreTest : public CharEditSectionTest, public ::testing::WithPa
 
 TEST_P(CharEditRestoreTest, EncodeRestoresFirstAndLastByteOfEachRecordFromTheEdition) {
     const int edition = GetParam();
-    FillRandom(11);
+    FillRandom(image, 11);
     MarkedDefaults defaults(image);
     CodecContext context{*hub->radioData->GetRoot(), image, edition, defaults};
     DecodeCharEdit(context);
@@ -156,37 +151,24 @@ TEST_F(CharEditSectionTest, EncodeTakesTheReservedBytesFromTheHubsDefaultImage) 
     }
 }
 
-uint8_t OwnedMask(std::string_view section, uint32_t address) {
-    uint8_t mask = 0;
-    for (const OwnedBits& o : ImageOwnership())
-        if (section == o.section && address >= o.address && address - o.address < o.length) mask |= o.mask;
-    return mask;
-}
-
 TEST_F(CharEditSectionTest, WritesExactlyTheBitsItOwns) {
+    const std::vector<uint8_t> owned = OwnedMask("character editor");
+    const auto decode = [&] { DecodeCharEdit(ctx()); };
+    const auto encode = [&] { EncodeCharEdit(ctx()); };
     for (int pattern = 0; pattern < 3; ++pattern) {
-        if (pattern == 0)
-            Fill(0x00);
-        else if (pattern == 1)
-            Fill(0xFF);
-        else
-            FillRandom(5);
-        const std::vector<uint8_t> before = Bytes();
-        DecodeCharEdit(ctx());
-        EncodeCharEdit(ctx());
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            ASSERT_EQ((before[a] ^ image.GetByte(a)) & ~OwnedMask("character editor", a) & 0xFF, 0)
-                << "pattern " << pattern << " address " << a;
+        SCOPED_TRACE("pattern " + std::to_string(pattern));
+        FillPattern(image, pattern, 5);
+        ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(image, owned, decode, encode));
         const std::vector<uint8_t> settled = Bytes();
-        DecodeCharEdit(ctx());
-        EncodeCharEdit(ctx());
-        ASSERT_EQ(Bytes(), settled) << "pattern " << pattern;
+        decode();
+        encode();
+        ASSERT_EQ(Bytes(), settled);
     }
     // Every owned byte is rewritten, from the tree or from the default image.
     const std::vector<uint8_t> settled = Bytes();
     for (uint32_t a = 0; a < image.GetSize(); ++a) {
-        if (OwnedMask("character editor", a) != 0xFF) {
-            ASSERT_EQ(OwnedMask("character editor", a), 0) << a;
+        if (owned[a] != 0xFF) {
+            ASSERT_EQ(owned[a], 0) << a;
             continue;
         }
         image.SetByte(a, settled[a] ^ 0xFF);

@@ -1,4 +1,5 @@
 #include "model/sections/CommonSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/CodecText.h"
@@ -7,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using namespace section_test;
 
 using Texts = std::vector<std::pair<std::string, int>>;
 
@@ -23,20 +27,9 @@ protected:
     CodecContext ctx() { return MakeCodecContext(*hub); }
     CNode& node(const std::string& path) { return NodeAtPath(*hub->radioData->GetRoot(), path); }
 
-    void Fill(uint8_t byte) {
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, byte);
-    }
-    void Poke(uint32_t address, const std::vector<uint8_t>& bytes) {
-        for (size_t i = 0; i < bytes.size(); ++i)
-            image.SetByte(address + static_cast<uint32_t>(i), bytes[i]);
-    }
-    std::vector<uint8_t> Peek(uint32_t address, size_t n) const {
-        std::vector<uint8_t> out;
-        for (size_t i = 0; i < n; ++i)
-            out.push_back(static_cast<uint8_t>(image.GetByte(address + static_cast<uint32_t>(i))));
-        return out;
-    }
+    void Fill(uint8_t byte) { FillImage(image, byte); }
+    void Poke(uint32_t address, const std::vector<uint8_t>& bytes) { PutBytes(image, address, bytes); }
+    std::vector<uint8_t> Peek(uint32_t address, size_t n) const { return PeekBytes(image, address, n); }
     // The factory bytes of the common areas.
     void PokeDefaultRows() {
         Poke(0x0080, {0x28, 0x01, 0x53, 0x53, 0x49, 0x27, 0x55, 0x11, 0x35, 0x55, 0x85, 0x16, 0x61, 0x18,
@@ -140,8 +133,7 @@ TEST_F(CommonSectionTest, FactoryBytesDecodeToTheirSettingsAndEncodeBackUnchange
         {"Common1.Comment2", ""},        {"Common2.ScrmGrp", "4"},         {"Common2.TonStrTim", "0.600"},
         {"Common2.SyncCap", "Standard"}, {"Common2.TrDataOut", "Enable"},
     };
-    for (const auto& [path, text] : texts)
-        EXPECT_EQ(node("CommonSet." + path).GetText(), text) << path;
+    for (const auto& [path, text] : texts) EXPECT_EQ(node("CommonSet." + path).GetText(), text) << path;
     const std::vector<std::pair<std::string, int>> values = {
         {"Common1.PwrOnPswd", 0},    {"Common1.SetModeAcs", 0}, {"Common1.AutoResTimA", 30},
         {"Common1.AutoResTimB", 0},  {"Common1.InATim", 60},    {"Common1.TotTim", 30},
@@ -149,8 +141,7 @@ TEST_F(CommonSectionTest, FactoryBytesDecodeToTheirSettingsAndEncodeBackUnchange
         {"Common2.LckOutPenTim", 5}, {"Common2.TonBurst", 0},   {"Common2.RevBurst", 30},
         {"Common2.ScrmType", 0},     {"Common2.ManDnOn", 0},    {"Common2.ManDnTim", 100},
     };
-    for (const auto& [path, value] : values)
-        EXPECT_EQ(node("CommonSet." + path).GetInt(), value) << path;
+    for (const auto& [path, value] : values) EXPECT_EQ(node("CommonSet." + path).GetInt(), value) << path;
     EncodeCommon1(ctx());
     EncodeCommon2(ctx());
     EXPECT_EQ(std::vector<uint8_t>(image.Data(), image.Data() + image.GetSize()), before);
@@ -359,14 +350,6 @@ TEST_F(CommonSectionTest, CloneFileCommentIsWhatTheImageLinesDecodeTo) {
     EXPECT_EQ(CloneFileComment(*hub->radioData->GetRoot()), "UNIT 1BASE");
 }
 
-// Which bits of address the named section owns.
-uint8_t OwnedMask(std::string_view section, uint32_t address) {
-    uint8_t mask = 0;
-    for (const OwnedBits& o : ImageOwnership())
-        if (section == o.section && address >= o.address && address - o.address < o.length) mask |= o.mask;
-    return mask;
-}
-
 struct Section {
     const char* name;
     void (*decode)(const CodecContext&);
@@ -379,29 +362,22 @@ void PrintTo(const Section& s, std::ostream* os) {
 
 class CommonOwnershipTest : public CommonSectionTest, public ::testing::WithParamInterface<Section> {
 protected:
-    void FillRandom(unsigned seed) {
-        std::mt19937 random(seed);
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, static_cast<int>(random() & 0xFF));
+    void FillRandom(unsigned seed) { section_test::FillRandom(image, seed); }
+    std::vector<uint8_t> Bytes() const { return ImageBytes(image); }
+    std::function<void()> Decode() {
+        return [this] { GetParam().decode(ctx()); };
     }
-    std::vector<uint8_t> Bytes() const { return {image.Data(), image.Data() + image.GetSize()}; }
+    std::function<void()> Encode() {
+        return [this] { GetParam().encode(ctx()); };
+    }
 };
 
 TEST_P(CommonOwnershipTest, WritesNoBitItDoesNotOwn) {
-    const Section& s = GetParam();
+    const std::vector<uint8_t> owned = OwnedMask(GetParam().name);
     for (int pattern = 0; pattern < 5; ++pattern) {
-        if (pattern == 0)
-            Fill(0x00);
-        else if (pattern == 1)
-            Fill(0xFF);
-        else
-            FillRandom(static_cast<unsigned>(pattern));
-        const std::vector<uint8_t> before = Bytes();
-        s.decode(ctx());
-        s.encode(ctx());
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            ASSERT_EQ((before[a] ^ image.GetByte(a)) & ~OwnedMask(s.name, a) & 0xFF, 0)
-                << "pattern " << pattern << " address " << a;
+        SCOPED_TRACE("pattern " + std::to_string(pattern));
+        FillPattern(image, pattern, static_cast<unsigned>(pattern));
+        ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(image, owned, Decode(), Encode()));
     }
 }
 
@@ -410,17 +386,8 @@ TEST_P(CommonOwnershipTest, WritesEveryBitItOwns) {
     FillRandom(7);
     s.decode(ctx());
     s.encode(ctx());
-    const std::vector<uint8_t> settled = Bytes();
     s.decode(ctx());
-    for (uint32_t a = 0; a < image.GetSize(); ++a) {
-        const uint8_t mask = OwnedMask(s.name, a);
-        for (int bit = 0; bit < 8; ++bit) {
-            if (!(mask & (1 << bit))) continue;
-            image.SetByte(a, settled[a] ^ (1 << bit));
-            s.encode(ctx());
-            ASSERT_EQ(image.GetByte(a), settled[a]) << "address " << a << " bit " << bit;
-        }
-    }
+    ExpectEncodeRewritesEveryOwnedBit(image, OwnedMask(s.name), Encode());
 }
 
 TEST_P(CommonOwnershipTest, DecodedImageEncodesUnchanged) {

@@ -1,4 +1,5 @@
 #include "model/sections/ContToneSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
@@ -13,32 +14,13 @@
 
 namespace {
 
+using namespace section_test;
+
 constexpr uint32_t kBase = 0x0200;
 
-struct Fixture {
-    std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
-    CodecContext ctx = MakeCodecContext(*hub);
-
+struct Fixture : HubFixture {
     CNode& Tone(int n) { return ctx.Node("ContTon.Tone" + std::to_string(n)); }
-    void Put(uint32_t address, std::vector<uint8_t> bytes) {
-        ctx.image.PutBlock(address, bytes.data(), static_cast<uint32_t>(bytes.size()));
-    }
-    std::vector<uint8_t> Get(uint32_t address, uint32_t n) {
-        std::vector<uint8_t> bytes(n);
-        ctx.image.GetBlock(address, bytes.data(), n);
-        return bytes;
-    }
-    void Fill(uint8_t value) {
-        std::vector<uint8_t> all(ctx.image.GetSize(), value);
-        ctx.image.PutBlock(0, all.data(), ctx.image.GetSize());
-    }
 };
-
-std::vector<std::string> ChildNames(const CNode& node) {
-    std::vector<std::string> names;
-    for (const CNode* child : node.Children()) names.push_back(child->GetName());
-    return names;
-}
 
 TEST(ContToneSection, BuildsNineEntriesWithToneTables) {
     Fixture f;
@@ -161,11 +143,7 @@ TEST(ContToneSection, RoundTripOfMixedEntriesChangesNothing) {
 
 // The encoder writes exactly the bits listed for the section: none outside, each of them in some case.
 TEST(ContToneSection, EncoderWritesExactlyItsOwnedBits) {
-    Fixture probe;
-    std::vector<uint8_t> owned(probe.ctx.image.GetSize(), 0);
-    for (const OwnedBits& o : ImageOwnership())
-        if (std::string(o.section) == "continuous tones")
-            for (uint32_t k = 0; k < o.length; ++k) owned[o.address + k] |= o.mask;
+    const std::vector<uint8_t> owned = OwnedMask("continuous tones");
 
     std::vector<uint8_t> written(owned.size(), 0);
     // Over zeros: code 0x7FF (inverted DTCS 777) and 0x800 (no tone) set every bit between them;
@@ -185,12 +163,7 @@ TEST(ContToneSection, EncoderWritesExactlyItsOwnedBits) {
                 ChildOf(f.Tone(n), "CTonTx").SetInt(value);
             }
             EncodeContTones(f.ctx);
-            std::vector<uint8_t> after = f.Get(0, f.ctx.image.GetSize());
-            for (size_t a = 0; a < after.size(); ++a) {
-                uint8_t changed = static_cast<uint8_t>(after[a] ^ c.fill);
-                EXPECT_EQ(changed & ~owned[a], 0) << "address " << a;
-                written[a] |= changed;
-            }
+            CollectWritesOverFill(f.ctx.image, c.fill, owned, written);
         }
     }
     EXPECT_EQ(written, owned);

@@ -1,4 +1,5 @@
 #include "model/sections/DtmfSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
@@ -14,40 +15,16 @@
 
 namespace {
 
+using namespace section_test;
+
 constexpr uint32_t kDigits = 0x0378; // + 13i: 12 digit bytes, then the count
 constexpr uint32_t kNames = 0x2E70;  // + 24i
 
-struct Fixture {
-    std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
-    CodecContext ctx = MakeCodecContext(*hub);
-
+struct Fixture : HubFixture {
     CNode& Entry(int n) { return ctx.Node("DTMFAutoD.DTMFDial.AD" + std::to_string(n)); }
     std::string Code(int n) { return ChildOf(Entry(n), "Code").GetText(); }
     std::string Name(int n) { return ChildOf(Entry(n), "Text").GetText(); }
-    void Put(uint32_t address, const std::vector<uint8_t>& bytes) {
-        ctx.image.PutBlock(address, bytes.data(), static_cast<uint32_t>(bytes.size()));
-    }
-    void PutText(uint32_t address, const std::string& text) {
-        Put(address, std::vector<uint8_t>(text.begin(), text.end()));
-    }
-    std::vector<uint8_t> Get(uint32_t address, uint32_t n) {
-        std::vector<uint8_t> bytes(n);
-        ctx.image.GetBlock(address, bytes.data(), n);
-        return bytes;
-    }
-    std::vector<uint8_t> All() { return Get(0, ctx.image.GetSize()); }
-    void Fill(uint8_t value) { Put(0, std::vector<uint8_t>(ctx.image.GetSize(), value)); }
 };
-
-std::vector<std::string> ChildNames(const CNode& node) {
-    std::vector<std::string> names;
-    for (const CNode* child : node.Children()) names.push_back(child->GetName());
-    return names;
-}
-
-std::string Padded(const std::string& text, size_t width) {
-    return text + std::string(width - text.size(), ' ');
-}
 
 TEST(DtmfSection, BuildsEntriesAndTimers) {
     Fixture f;
@@ -288,11 +265,7 @@ TEST(DtmfSection, SingleEntryCodecTouchesOnlyThatEntry) {
 
 // The encoders write exactly the bits listed for the section: none outside, each of them in some case.
 TEST(DtmfSection, EncoderWritesExactlyItsOwnedBits) {
-    Fixture probe;
-    std::vector<uint8_t> owned(probe.ctx.image.GetSize(), 0);
-    for (const OwnedBits& o : ImageOwnership())
-        if (std::string(o.section) == "DTMF autodial")
-            for (uint32_t k = 0; k < o.length; ++k) owned[o.address + k] |= o.mask;
+    const std::vector<uint8_t> owned = OwnedMask("DTMF autodial");
 
     struct Case {
         uint8_t fill;
@@ -317,12 +290,7 @@ TEST(DtmfSection, EncoderWritesExactlyItsOwnedBits) {
         for (CNode* timer : f.ctx.Node("DTMFAutoD.DTMFCom").Children()) timer->SetInt(c.timer);
         EncodeDtmfEntries(f.ctx);
         EncodeDtmfCom(f.ctx);
-        std::vector<uint8_t> after = f.All();
-        for (size_t a = 0; a < after.size(); ++a) {
-            uint8_t changed = static_cast<uint8_t>(after[a] ^ c.fill);
-            EXPECT_EQ(changed & ~owned[a], 0) << "address " << a;
-            written[a] |= changed;
-        }
+        CollectWritesOverFill(f.ctx.image, c.fill, owned, written);
     }
     EXPECT_EQ(written, owned);
 }

@@ -1,4 +1,5 @@
 #include "model/sections/ExpertSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/CodecText.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using namespace section_test;
+
 class ExpertSectionTest : public ::testing::Test {
 protected:
     std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
@@ -22,23 +25,14 @@ protected:
     CNode& node(const std::string& name) {
         return NodeAtPath(*hub->radioData->GetRoot(), "CommonSet.Expert." + name);
     }
-    std::vector<uint8_t> Bytes() const { return {image.Data(), image.Data() + image.GetSize()}; }
-    void Fill(uint8_t byte) {
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, byte);
-    }
-    void FillRandom(unsigned seed) {
-        std::mt19937 random(seed);
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, static_cast<int>(random() & 0xFF));
-    }
+    std::vector<uint8_t> Bytes() const { return ImageBytes(image); }
+    void Fill(uint8_t byte) { FillImage(image, byte); }
 };
 
 TEST_F(ExpertSectionTest, NodesInCreationOrder) {
     const CNode& group = NodeAtPath(*hub->radioData->GetRoot(), "CommonSet.Expert");
     std::vector<std::string> names;
-    for (const CNode* child : group.Children())
-        names.push_back(child->GetName());
+    for (const CNode* child : group.Children()) names.push_back(child->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"FastScnTim", "SlwScnTim", "EmrSwOnTim", "EmrSwOfTim",
                                                "EmrStrRepTim", "BeepFreqL", "BeepFreqH", "DTCSInvTx",
                                                "DTCSInvRx", "UsrCtcssFreq", "PwrSavTim1", "PwrSavTim2"}));
@@ -82,12 +76,10 @@ TEST_F(ExpertSectionTest, FactoryBytesDecodeToTheirSettingsAndEncodeBackUnchange
         {0x1E, 0x00, 0x3C, 0x3C, 0x32, 0x3C, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
     };
     for (uint32_t r = 0; r < 4; ++r)
-        for (uint32_t i = 0; i < 16; ++i)
-            image.SetByte(0x0090 + 16 * r + i, rows[r][i]);
+        for (uint32_t i = 0; i < 16; ++i) image.SetByte(0x0090 + 16 * r + i, rows[r][i]);
     const uint8_t row1d0[] = {0x0A, 0x06, 0x06, 0x0F, 0x06, 0x32, 0x08, 0x00,
                               0x00, 0x00, 0x08, 0x79, 0x08, 0x79, 0x08, 0x79};
-    for (uint32_t i = 0; i < 16; ++i)
-        image.SetByte(0x01D0 + i, row1d0[i]);
+    for (uint32_t i = 0; i < 16; ++i) image.SetByte(0x01D0 + i, row1d0[i]);
     const std::vector<uint8_t> before = Bytes();
 
     DecodeExpert(ctx());
@@ -96,8 +88,7 @@ TEST_F(ExpertSectionTest, FactoryBytesDecodeToTheirSettingsAndEncodeBackUnchange
         {"EmrStrRepTim", 10}, {"BeepFreqL", 500},    {"BeepFreqH", 1000}, {"DTCSInvTx", 0},
         {"DTCSInvRx", 0},     {"UsrCtcssFreq", 885}, {"PwrSavTim1", 50},  {"PwrSavTim2", 60},
     };
-    for (const auto& [name, value] : expected)
-        EXPECT_EQ(node(name).GetInt(), value) << name;
+    for (const auto& [name, value] : expected) EXPECT_EQ(node(name).GetInt(), value) << name;
     EXPECT_EQ(node("UsrCtcssFreq").GetText(), "88.50000");
     EncodeExpert(ctx());
     EXPECT_EQ(Bytes(), before);
@@ -237,40 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"PwrSavTim2", 0x00C5, 0, 8}, FieldCase{"DTCSInvTx", 0x00A1, 7, 1},
                       FieldCase{"DTCSInvRx", 0x00A1, 6, 1}));
 
-uint8_t OwnedMask(std::string_view section, uint32_t address) {
-    uint8_t mask = 0;
-    for (const OwnedBits& o : ImageOwnership())
-        if (section == o.section && address >= o.address && address - o.address < o.length) mask |= o.mask;
-    return mask;
-}
-
 TEST_F(ExpertSectionTest, WritesExactlyTheBitsItOwns) {
-    for (int pattern = 0; pattern < 5; ++pattern) {
-        if (pattern == 0)
-            Fill(0x00);
-        else if (pattern == 1)
-            Fill(0xFF);
-        else
-            FillRandom(static_cast<unsigned>(pattern));
-        const std::vector<uint8_t> before = Bytes();
-        DecodeExpert(ctx());
-        EncodeExpert(ctx());
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            ASSERT_EQ((before[a] ^ image.GetByte(a)) & ~OwnedMask("expert", a) & 0xFF, 0)
-                << "pattern " << pattern << " address " << a;
-        // Settled: a second pass changes nothing, and every owned bit is rewritten from the tree.
-        const std::vector<uint8_t> settled = Bytes();
-        DecodeExpert(ctx());
-        EncodeExpert(ctx());
-        ASSERT_EQ(Bytes(), settled) << "pattern " << pattern;
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            for (int bit = 0; bit < 8; ++bit) {
-                if (!(OwnedMask("expert", a) & (1 << bit))) continue;
-                image.SetByte(a, settled[a] ^ (1 << bit));
-                EncodeExpert(ctx());
-                ASSERT_EQ(image.GetByte(a), settled[a]) << "address " << a << " bit " << bit;
-            }
-    }
+    ExpectSettlesWritingExactlyOwnedBits(
+        image, OwnedMask("expert"), 5, [&] { DecodeExpert(ctx()); }, [&] { EncodeExpert(ctx()); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/sections/FiveToneSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/FreqNode.h"
@@ -20,24 +21,11 @@
 
 namespace {
 
-constexpr uint32_t kImageSize = 0x3000;
-
-void PutHex(CMemoryImage& image, uint32_t address, std::string_view hex) {
-    std::istringstream in{std::string(hex)};
-    unsigned value = 0;
-    while (in >> std::hex >> value)
-        image.SetByte(address++, static_cast<int>(value));
-}
-
-void PutText(CMemoryImage& image, uint32_t address, std::string_view text, uint32_t width) {
-    for (uint32_t i = 0; i < width; ++i)
-        image.SetByte(address + i, i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
-}
+using namespace section_test;
 
 std::string GetBytes(const CMemoryImage& image, uint32_t address, uint32_t length) {
     std::string out;
-    for (uint32_t i = 0; i < length; ++i)
-        out += static_cast<char>(image.GetByte(address + i));
+    for (uint32_t i = 0; i < length; ++i) out += static_cast<char>(image.GetByte(address + i));
     return out;
 }
 
@@ -49,73 +37,6 @@ std::string Hex(std::string_view bytes) {
             << (static_cast<unsigned char>(bytes[i]) & 0xF);
     }
     return out.str();
-}
-
-std::vector<uint8_t> Bytes(const CMemoryImage& image) {
-    return {image.Data(), image.Data() + image.GetSize()};
-}
-
-// The factory bytes of the PMR edition wherever the tone sections keep something.
-void FillPmrToneAreas(CMemoryImage& image) {
-    PutHex(image, 0x0090, "FF C0 00 BF 5F 1F 00 00 00 00 00 F8 F8 0A 0E 0F");
-    PutHex(image, 0x00A0, "00 10 00 04 01 00 00 00 1E 1E 1E 50 50 50 50 46");
-    PutHex(image, 0x00B0, "0A 0A 0A 0A 1E 32 1E 10 10 14 0A 0A 1E 14 05 0A");
-    PutHex(image, 0x00C0, "1E 00 3C 3C 32 3C 64 00 00 00 00 00 00 00 00 00");
-    PutHex(image, 0x0160, "31 86 1C 1A 1D ED 1F E0 21 F3 24 26 26 80 28 FA");
-    PutHex(image, 0x0170, "2B AD 2E 80 3C 06 17 40 38 26 18 C6 34 BA 07 81");
-    PutHex(image, 0x0180, "07 F9 04 42 04 86 04 89 04 D1 04 D4 05 22 05 25");
-    PutHex(image, 0x0190, "05 77 05 7A 05 D2 05 D5 06 33 06 35 06 99 06 9E");
-    PutHex(image, 0x01A0, "07 08 07 0C 07 7C 09 18 09 AA 03 86 03 BE 08 82");
-    PutHex(image, 0x01B0, "09 0A 03 C1 03 FD 07 FD 08 7D 64 64 46 46 46 28");
-    PutHex(image, 0x01C0, "28 64 21 10 10 0A 0A 0A 06 06 10 06 0F 0F 0A 0A");
-    PutHex(image, 0x01D0, "0A 06 06 0F 06 32 08 00 00 00 08 79 08 79 08 79");
-    for (uint32_t g = 0; g < 32; ++g) {
-        const uint32_t t = 0x1960 + 6 * g;
-        if (g < 9) {
-            const int d = static_cast<int>(g + 1);
-            PutHex(image, t, "00 00 00 FF 19 00");
-            image.SetByte(t, d * 0x11);
-            image.SetByte(t + 1, d * 0x11);
-            image.SetByte(t + 2, d * 0x10 + 0xF);
-        } else {
-            PutHex(image, t, g < 28 ? "00 00 0F FF 19 00" : "00 00 0F FF 00 30");
-        }
-    }
-    PutHex(image, 0x1A20, "00 00 82 07 00");
-    for (uint32_t g = 1; g <= 8; ++g) {
-        const uint32_t r = 0x1A1C + 9 * g;
-        PutHex(image, r, "00 00 00 FF 00 00 83 06 00");
-        image.SetByte(r, static_cast<int>(g * 0x11));
-        image.SetByte(r + 1, static_cast<int>(g * 0x11));
-        image.SetByte(r + 2, static_cast<int>(g * 0x10 + 0xF));
-    }
-    PutText(image, 0x2C00, "", 0x2D54 - 0x2C00);
-    const char* const codeNames[] = {"CAL B", "CAL A", "RES 2", "RES 1"};
-    for (uint32_t i = 0; i < 4; ++i)
-        PutText(image, 0x2D54 + 12 * i, codeNames[i], 12);
-    for (uint32_t i = 0; i < 9; ++i)
-        PutText(image, 0x2D84 + 24 * i, i == 0 ? "GROUP" : "CALL" + std::to_string(i), 24);
-    PutText(image, 0x2E5C, "", 0x2E70 - 0x2E5C);
-}
-
-std::vector<uint8_t> OwnedMask(std::string_view section) {
-    std::vector<uint8_t> mask(kImageSize, 0);
-    for (const OwnedBits& block : ImageOwnership())
-        if (section == block.section)
-            for (uint32_t i = 0; i < block.length; ++i)
-                mask.at(block.address + i) |= block.mask;
-    return mask;
-}
-
-void DecodeToneSections(const CodecContext& ctx) {
-    DecodeTwoToneRxCodes(ctx);
-    DecodeTwoToneTxCode(ctx);
-    DecodeTwoToneCom(ctx);
-    DecodeFiveToneRxCodes(ctx);
-    DecodeFiveToneTxCodes(ctx);
-    DecodeFiveToneFormats(ctx);
-    DecodeFiveToneUserTones(ctx);
-    DecodeFiveToneCom(ctx);
 }
 
 void EncodeFiveTone(const CodecContext& ctx) {
@@ -362,11 +283,9 @@ TEST_P(FiveToneRxLayoutTest, EntryUsesItsOwnRecordAndText) {
     EXPECT_EQ(Hex(GetBytes(image, e.record + first, 9 - first)),
               e.ch == 8 ? "00 03 05 80" : "45 6F FF FF 00 07 03 05 80");
     EXPECT_EQ(GetBytes(image, e.text, 24), "NAME" + std::string(20, ' '));
-    std::vector<uint8_t> rest = Bytes(image);
-    for (uint32_t i = first; i < 9; ++i)
-        rest[e.record + i] = 0;
-    for (uint32_t i = 0; i < 24; ++i)
-        rest[e.text + i] = 0;
+    std::vector<uint8_t> rest = ImageBytes(image);
+    for (uint32_t i = first; i < 9; ++i) rest[e.record + i] = 0;
+    for (uint32_t i = 0; i < 24; ++i) rest[e.text + i] = 0;
     EXPECT_EQ(rest, std::vector<uint8_t>(kImageSize, 0));
 }
 
@@ -465,12 +384,11 @@ TEST_F(FiveToneTest, EveryFormatUsesItsOwnBytes) {
         EXPECT_EQ(ChildOf(format, "NoTonTim").GetInt(), 2 * f + 4); // odd counts go up
         EXPECT_EQ(ChildOf(format, "TonLen").GetInt(), f < 9 ? ((10 + f) * 109375 + 5000) / 10000 : 11);
     }
-    const std::vector<uint8_t> before = Bytes(image);
+    const std::vector<uint8_t> before = ImageBytes(image);
     EncodeFiveToneFormats(ctx);
     std::vector<uint8_t> expected = before;
-    for (int f = 0; f < 10; ++f)
-        expected[f < 9 ? 0x01C3 + f : 0x01D6] = static_cast<uint8_t>(2 * f + 4);
-    EXPECT_EQ(Bytes(image), expected); // DTMF's tone length is never written
+    for (int f = 0; f < 10; ++f) expected[f < 9 ? 0x01C3 + f : 0x01D6] = static_cast<uint8_t>(2 * f + 4);
+    EXPECT_EQ(ImageBytes(image), expected); // DTMF's tone length is never written
 }
 
 // -- user tones --
@@ -543,8 +461,7 @@ TEST_F(FiveToneTest, CommonSettingsUseTheirBytesAndBits) {
         {"TxCodeCom.Lnk2Tim", 0x00AD},   {"TxCodeCom.LeadOutDlyTim", 0x00B0}, {"TxCodeCom.ABCDecTim", 0x00B8},
     };
     int value = 200;
-    for (const Byte& b : bytes)
-        image.SetByte(b.address, value++);
+    for (const Byte& b : bytes) image.SetByte(b.address, value++);
     image.SetByte(0x00BF, 61);
     image.SetByte(0x009B, 0x83); // DspDigit1, DspDigit7; bit 0 is not ours
     image.SetByte(0x009C, 0x41); // CompDigit2
@@ -571,8 +488,7 @@ TEST_F(FiveToneTest, CommonSettingsUseTheirBytesAndBits) {
     EXPECT_EQ(image.GetByte(0x009C), 0x40);
     EXPECT_EQ(image.GetByte(0x00BF), 60);
     value = 200;
-    for (const Byte& b : bytes)
-        EXPECT_EQ(image.GetByte(b.address), value++) << b.path;
+    for (const Byte& b : bytes) EXPECT_EQ(image.GetByte(b.address), value++) << b.path;
 }
 
 TEST_F(FiveToneTest, SpecialToneListCarriesTheSixteenDigits) {
@@ -627,10 +543,10 @@ TEST_F(FiveToneTest, FactoryImageDecodesToTheFactorySettings) {
 
 TEST_F(FiveToneTest, DecodeThenEncodeOfTheFactoryImageChangesNoByte) {
     FillPmrToneAreas(image);
-    const std::vector<uint8_t> before = Bytes(image);
+    const std::vector<uint8_t> before = ImageBytes(image);
     DecodeToneSections(ctx);
     EncodeFiveTone(ctx);
-    EXPECT_EQ(Bytes(image), before);
+    EXPECT_EQ(ImageBytes(image), before);
 }
 
 TEST_F(FiveToneTest, AnImageTheEncoderWroteSurvivesDecodeAndEncode) {
@@ -658,10 +574,10 @@ TEST_F(FiveToneTest, AnImageTheEncoderWroteSurvivesDecodeAndEncode) {
     Node("5ToneCodeCH.UsrTon.3.Enc").SetText("1234");
     Node("5ToneCodeCH.TxCodeCom.PTTCallInA").SetInt(1);
     EncodeFiveTone(ctx);
-    const std::vector<uint8_t> written = Bytes(image);
+    const std::vector<uint8_t> written = ImageBytes(image);
     DecodeToneSections(ctx);
     EncodeFiveTone(ctx);
-    EXPECT_EQ(Bytes(image), written);
+    EXPECT_EQ(ImageBytes(image), written);
     EXPECT_EQ(ChildOf(Rx("CH1"), "RxCode").GetText(), "1+C4");
     EXPECT_EQ(ChildOf(Tx(1), "TxCode").GetText(), "C12");
 }
@@ -680,29 +596,9 @@ TEST_F(FiveToneTest, PmrEncodeWritesTheFiveToneSectionAndLeavesTheTwoToneBytes) 
 // Every bit an encoder changes must be one it owns, and every bit it owns must be one it writes: an
 // encode of a tree decoded from one random image onto another random image shows both.
 TEST_F(FiveToneTest, EncoderWritesExactlyTheBitsItOwns) {
-    const std::vector<uint8_t> owned = OwnedMask("5-tone");
-    std::vector<uint8_t> changed(kImageSize, 0);
-    std::mt19937 random(20240612);
-    auto fill = [&](CMemoryImage& target, int kind) {
-        for (uint32_t a = 0; a < kImageSize; ++a)
-            target.SetByte(a, kind == 0 ? 0x00 : kind == 1 ? 0xFF : static_cast<int>(random() & 0xFF));
-    };
-    for (int trial = 0; trial < 66; ++trial) {
-        const int kind = trial < 2 ? trial : 2; // all 0x00, all 0xFF, then random images
-        fill(image, kind);
-        DecodeToneSections(ctx);
-        if (kind == 2) fill(image, 2);
-        const std::vector<uint8_t> before = Bytes(image);
-        EncodeFiveTone(ctx);
-        const uint8_t* after = image.Data();
-        for (uint32_t a = 0; a < kImageSize; ++a) {
-            const uint8_t diff = before[a] ^ after[a];
-            ASSERT_EQ(diff & ~owned[a], 0) << "unowned bits written at 0x" << std::hex << a;
-            changed[a] |= diff;
-        }
-    }
-    for (uint32_t a = 0; a < kImageSize; ++a)
-        EXPECT_EQ(changed[a], owned[a]) << "owned bits never written at 0x" << std::hex << a;
+    ExpectEncodeWritesExactlyOwnedBits(
+        image, OwnedMask("5-tone"), 20240612, 66, [&] { DecodeToneSections(ctx); },
+        [&] { EncodeFiveTone(ctx); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/sections/KeyDispSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr uint32_t kImageSize = 0x3000;
+using namespace section_test;
+
 constexpr const char* kGroup = "CommonSet.KeyDisp";
 
 class KeyDispTest : public ::testing::Test {
@@ -29,13 +31,8 @@ protected:
     CMemoryImage& Image() { return *hub->eeprom; }
     CNode& Group() { return NodeAtPath(*hub->radioData->GetRoot(), kGroup); }
     CNode& Child(const std::string& name) { return ChildOf(Group(), name); }
-    void Fill(uint8_t value) {
-        for (uint32_t a = 0; a < kImageSize; ++a) Image().SetByte(a, value);
-    }
-    void Put(uint32_t address, std::vector<uint8_t> bytes) {
-        for (size_t i = 0; i < bytes.size(); ++i)
-            Image().SetByte(address + static_cast<uint32_t>(i), bytes[i]);
-    }
+    void Fill(uint8_t value) { FillImage(Image(), value); }
+    void Put(uint32_t address, const std::vector<uint8_t>& bytes) { PutBytes(Image(), address, bytes); }
 
     std::unique_ptr<CT7ZRCloneManager> hub;
 };
@@ -544,19 +541,6 @@ TEST_F(KeyDispTest, FactoryAreasDecodeAndEncodeBackUnchanged) {
     }
 }
 
-std::vector<uint8_t> Snapshot(const CMemoryImage& image) {
-    return std::vector<uint8_t>(image.Data(), image.Data() + image.GetSize());
-}
-
-// The bits the section's encoder may write, per address.
-std::vector<uint8_t> OwnedMask(const char* section) {
-    std::vector<uint8_t> mask(kImageSize, 0);
-    for (const OwnedBits& o : ImageOwnership())
-        if (std::string(o.section) == section)
-            for (uint32_t i = 0; i < o.length; ++i) mask[o.address + i] |= o.mask;
-    return mask;
-}
-
 // Whatever the image holds, decode + encode writes only the bits the ownership table gives the section,
 // and a second pass changes nothing.
 TEST_F(KeyDispTest, EncoderWritesOnlyOwnedBitsAndSettles) {
@@ -575,14 +559,12 @@ TEST_F(KeyDispTest, EncoderWritesOnlyOwnedBitsAndSettles) {
     for (int edition : {kEditionLMR, kEditionPMR}) {
         for (const auto& bytes : images) {
             Image().PutBlock(0, bytes.data(), kImageSize);
+            ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(
+                Image(), mask, [&] { DecodeKeyDisp(Ctx(edition)); }, [&] { EncodeKeyDisp(Ctx(edition)); }));
+            const std::vector<uint8_t> once = ImageBytes(Image());
             DecodeKeyDisp(Ctx(edition));
             EncodeKeyDisp(Ctx(edition));
-            std::vector<uint8_t> once = Snapshot(Image());
-            for (uint32_t a = 0; a < kImageSize; ++a)
-                ASSERT_EQ(once[a] & ~mask[a], bytes[a] & ~mask[a]) << std::hex << a;
-            DecodeKeyDisp(Ctx(edition));
-            EncodeKeyDisp(Ctx(edition));
-            EXPECT_EQ(Snapshot(Image()), once);
+            EXPECT_EQ(ImageBytes(Image()), once);
         }
     }
 }

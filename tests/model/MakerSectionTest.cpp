@@ -1,4 +1,5 @@
 #include "model/sections/MakerSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/FreqNode.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kImageSize = 0x3000;
+using namespace section_test;
 
 class MakerTest : public ::testing::Test {
 protected:
@@ -24,18 +25,9 @@ protected:
     CodecContext Ctx() { return MakeCodecContext(*hub); }
     CMemoryImage& Image() { return *hub->eeprom; }
     CNode& Child(const std::string& name) { return NodeAtPath(*hub->radioData->GetRoot(), "MakerR." + name); }
-    void Fill(uint8_t value) {
-        for (uint32_t a = 0; a < kImageSize; ++a) Image().SetByte(a, value);
-    }
-    void Put(uint32_t address, std::vector<uint8_t> bytes) {
-        for (size_t i = 0; i < bytes.size(); ++i)
-            Image().SetByte(address + static_cast<uint32_t>(i), bytes[i]);
-    }
-    std::vector<uint8_t> Get(uint32_t address, uint32_t n) {
-        std::vector<uint8_t> out;
-        for (uint32_t i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(Image().GetByte(address + i)));
-        return out;
-    }
+    void Fill(uint8_t value) { FillImage(Image(), value); }
+    void Put(uint32_t address, const std::vector<uint8_t>& bytes) { PutBytes(Image(), address, bytes); }
+    std::vector<uint8_t> Get(uint32_t address, uint32_t n) { return PeekBytes(Image(), address, n); }
 
     std::unique_ptr<CT7ZRCloneManager> hub;
 };
@@ -296,18 +288,6 @@ TEST_F(MakerTest, FactoryAreaDecodesAndEncodesBackUnchanged) {
         ASSERT_EQ(Image().GetByte(a), before.GetByte(a)) << std::hex << a;
 }
 
-std::vector<uint8_t> Snapshot(const CMemoryImage& image) {
-    return std::vector<uint8_t>(image.Data(), image.Data() + image.GetSize());
-}
-
-std::vector<uint8_t> OwnedMask(const char* section) {
-    std::vector<uint8_t> mask(kImageSize, 0);
-    for (const OwnedBits& o : ImageOwnership())
-        if (std::string(o.section) == section)
-            for (uint32_t i = 0; i < o.length; ++i) mask[o.address + i] |= o.mask;
-    return mask;
-}
-
 // Whatever the image holds, decode + encode writes only the section's bits, and a second pass
 // changes nothing.
 TEST_F(MakerTest, EncoderWritesOnlyOwnedBitsAndSettles) {
@@ -323,14 +303,12 @@ TEST_F(MakerTest, EncoderWritesOnlyOwnedBitsAndSettles) {
     }
     for (const auto& bytes : images) {
         Image().PutBlock(0, bytes.data(), kImageSize);
+        ASSERT_NO_FATAL_FAILURE(ExpectRoundTripChangesOnlyOwnedBits(
+            Image(), mask, [&] { DecodeMaker(Ctx()); }, [&] { EncodeMaker(Ctx()); }));
+        const std::vector<uint8_t> once = ImageBytes(Image());
         DecodeMaker(Ctx());
         EncodeMaker(Ctx());
-        std::vector<uint8_t> once = Snapshot(Image());
-        for (uint32_t a = 0; a < kImageSize; ++a)
-            ASSERT_EQ(once[a] & ~mask[a], bytes[a] & ~mask[a]) << std::hex << a;
-        DecodeMaker(Ctx());
-        EncodeMaker(Ctx());
-        EXPECT_EQ(Snapshot(Image()), once);
+        EXPECT_EQ(ImageBytes(Image()), once);
     }
 }
 

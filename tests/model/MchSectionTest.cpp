@@ -1,4 +1,5 @@
 #include "model/sections/MchSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/DefaultImages.h"
@@ -20,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+using namespace section_test;
 
 constexpr uint32_t kRecords = 0x0400;
 
@@ -49,8 +52,7 @@ public:
     }
     std::vector<int> Bytes(uint32_t address, uint32_t length) {
         std::vector<int> out;
-        for (uint32_t i = 0; i < length; ++i)
-            out.push_back(Image().GetByte(address + i));
+        for (uint32_t i = 0; i < length; ++i) out.push_back(Image().GetByte(address + i));
         return out;
     }
 
@@ -77,8 +79,7 @@ struct BankCase {
 };
 
 void PrintTo(const BankCase& c, std::ostream* out) {
-    for (int w : c.words)
-        *out << std::hex << w << " ";
+    for (int w : c.words) *out << std::hex << w << " ";
 }
 
 class MchBanks : public ::testing::TestWithParam<BankCase> {};
@@ -196,14 +197,12 @@ std::function<int(int)> UpTo(int max) {
 }
 std::vector<std::pair<int, int>> Identity(int last) {
     std::vector<std::pair<int, int>> pairs;
-    for (int v = 0; v <= last; ++v)
-        pairs.emplace_back(v, v);
+    for (int v = 0; v <= last; ++v) pairs.emplace_back(v, v);
     return pairs;
 }
 std::vector<std::pair<int, int>> ByteBits(int byte, int high, int low) {
     std::vector<std::pair<int, int>> bits;
-    for (int b = high; b >= low; --b)
-        bits.emplace_back(byte, b);
+    for (int b = high; b >= low; --b) bits.emplace_back(byte, b);
     return bits;
 }
 FieldCase FlagCase(const char* child, int byte, int bit, int edition = -1) {
@@ -212,23 +211,20 @@ FieldCase FlagCase(const char* child, int byte, int bit, int edition = -1) {
 
 int ReadCode(MchCodec& codec, int a, const FieldCase& c) {
     int code = 0;
-    for (const auto& [byte, bit] : c.bits)
-        code = code * 2 + codec.Image().GetBit(Record(a) + byte, bit);
+    for (const auto& [byte, bit] : c.bits) code = code * 2 + codec.Image().GetBit(Record(a) + byte, bit);
     return code;
 }
 
 void WriteCode(MchCodec& codec, int a, const FieldCase& c, int code) {
     int shift = static_cast<int>(c.bits.size());
-    for (const auto& [byte, bit] : c.bits)
-        codec.Image().SetBit(Record(a) + byte, bit, (code >> --shift) & 1);
+    for (const auto& [byte, bit] : c.bits) codec.Image().SetBit(Record(a) + byte, bit, (code >> --shift) & 1);
 }
 
 std::vector<int> CodesToTry(const FieldCase& c) {
     std::vector<int> codes;
     const int count = 1 << c.bits.size();
     if (count <= 16) {
-        for (int code = 0; code < count; ++code)
-            codes.push_back(code);
+        for (int code = 0; code < count; ++code) codes.push_back(code);
     } else {
         for (int code : {0, 1, 2, 3, 4, 9, 31, 32, 33, 63, 64, 100, 127, 128, 200, 254, 255})
             if (code < count) codes.push_back(code);
@@ -512,8 +508,7 @@ TEST_F(MchSection, NameEncodesPaddedOrCut) {
         Encode();
         const std::vector<int> expected(c.bytes.begin(), c.bytes.end());
         std::vector<int> written = Bytes(Name(9), 12);
-        for (int& b : written)
-            b = static_cast<char>(b);
+        for (int& b : written) b = static_cast<char>(b);
         EXPECT_EQ(written, expected) << c.text;
         EXPECT_EQ(Image().GetBit(Record(9) + 10, 2), c.present) << c.text;
     }
@@ -528,8 +523,7 @@ TEST_F(MchSection, ScanListMembershipBits) {
     for (const Case& c :
          {Case{0, 1, 0x0220, 7}, Case{9, 3, 0x0265, 6}, Case{255, 10, 0x0371, 0}, Case{7, 2, 0x0242, 0}}) {
         for (uint32_t k = 0; k < 10; ++k)
-            for (uint32_t i = 0; i < 32; ++i)
-                Image().SetByte(0x0220 + 34 * k + i, 0x00);
+            for (uint32_t i = 0; i < 32; ++i) Image().SetByte(0x0220 + 34 * k + i, 0x00);
         Image().SetBit(c.address, c.bit, 1);
         Decode();
         for (int k = 1; k <= 10; ++k) {
@@ -573,8 +567,7 @@ TEST_P(MchEditions, SwitchedOffChannelGetsTheFactoryRecordAndKeepsNameAndLists) 
 
     const CMemoryImage factory = BuildT7ZRDefaultImage(edition);
     std::vector<int> expected;
-    for (uint32_t i = 0; i < 20; ++i)
-        expected.push_back(i == 0 ? 0xFF : factory.GetByte(Record(a) + i));
+    for (uint32_t i = 0; i < 20; ++i) expected.push_back(i == 0 ? 0xFF : factory.GetByte(Record(a) + i));
     EXPECT_EQ(codec.Bytes(Record(a), 20), expected);
     EXPECT_EQ(codec.Bytes(0x2000, 0x0C00), names);
     EXPECT_EQ(codec.Bytes(0x0220, 340), lists);
@@ -600,8 +593,7 @@ TEST_P(MchEditions, FieldsPointerDecidesWhatIsEncodedAndDecodeResetsIt) {
     EXPECT_EQ(codec.Bytes(Record(2), 3), (std::vector<int>{0x14, 0x65, 0x20}));
 
     codec.Decode();
-    for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(codec.Slot(n).GetFields(), &codec.Slot(n)) << n;
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(codec.Slot(n).GetFields(), &codec.Slot(n)) << n;
     EXPECT_EQ(codec.Ch(1, "Text").GetText(), "SECOND");
     EXPECT_EQ(codec.Ch(1, "FreqRx").GetInt(), 440100000);
     EXPECT_EQ(codec.Ch(2, "ChOn").GetInt(), 0);
@@ -661,8 +653,7 @@ TEST(MchEditionFields, PmrWritesItsOwnFieldsAndNot2Ton) {
     codec.Ch(a + 1, "PTT").SetInt(0);
     codec.Ch(a + 1, "STN").SetInt(4);
     codec.Ch(a + 1, "STNLng").SetInt(0);
-    for (int k = 1; k <= 8; ++k)
-        codec.Ch(a + 1, "RxCNo" + std::to_string(k)).SetInt(k % 2);
+    for (int k = 1; k <= 8; ++k) codec.Ch(a + 1, "RxCNo" + std::to_string(k)).SetInt(k % 2);
     codec.Encode();
     const std::vector<int> after = codec.Bytes(Record(a), 20);
     EXPECT_EQ(after[19], 0xAA); // RxCNo1..8, not 2Ton
@@ -695,10 +686,8 @@ TEST(MchEditionFields, BothEditionsDecodeBothViewsOfAField) {
 
 // A random image with every third channel switched off, decoded, then random values in the tree.
 void Scramble(MchCodec& codec, std::mt19937& random) {
-    for (uint32_t a = 0; a < 0x3000; ++a)
-        codec.Image().SetByte(a, static_cast<int>(random() & 0xFF));
-    for (int a = 0; a < 256; a += 3)
-        codec.Image().SetByte(Record(a), 0xFF);
+    for (uint32_t a = 0; a < 0x3000; ++a) codec.Image().SetByte(a, static_cast<int>(random() & 0xFF));
+    for (int a = 0; a < 256; a += 3) codec.Image().SetByte(Record(a), 0xFF);
     codec.Decode();
     for (int n = 1; n <= 256; n += 5)
         for (CNode* child : codec.Slot(n).Children())
@@ -706,11 +695,7 @@ void Scramble(MchCodec& codec, std::mt19937& random) {
 }
 
 TEST_P(MchEditions, EncoderWritesOnlyTheBitsTheLayoutGivesIt) {
-    std::vector<uint8_t> allowed(0x3000, 0);
-    for (const OwnedBits& owned : ImageOwnership())
-        if (std::string(owned.section) == "memory channels")
-            for (uint32_t i = 0; i < owned.length; ++i)
-                allowed[owned.address + i] |= owned.mask;
+    const std::vector<uint8_t> allowed = OwnedMask("memory channels");
 
     MchCodec codec(GetParam());
     std::mt19937 random(1234 + GetParam());

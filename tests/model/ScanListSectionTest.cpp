@@ -1,4 +1,5 @@
 #include "model/sections/ScanListSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using namespace section_test;
+
 constexpr uint32_t kRecords = 0x0220; // + 34j, flags at byte 32
 constexpr uint32_t kNames = 0x1F00;   // + 24j
 
@@ -21,38 +24,12 @@ uint32_t Flags(int j) {
     return kRecords + 34 * j + 32;
 }
 
-struct Fixture {
-    std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
-    CodecContext ctx = MakeCodecContext(*hub);
-
+struct Fixture : HubFixture {
     CNode& List(int n) { return ctx.Node("ScanList.ScanModeList.List" + std::to_string(n)); }
     int Int(int n, const char* child) { return ChildOf(List(n), child).GetInt(); }
     std::string Name(int n) { return ChildOf(List(n), "Text").GetText(); }
     CNode& Com() { return ctx.Node("ScanList.ScanCom"); }
-    void Put(uint32_t address, const std::vector<uint8_t>& bytes) {
-        ctx.image.PutBlock(address, bytes.data(), static_cast<uint32_t>(bytes.size()));
-    }
-    void PutText(uint32_t address, const std::string& text) {
-        Put(address, std::vector<uint8_t>(text.begin(), text.end()));
-    }
-    std::vector<uint8_t> Get(uint32_t address, uint32_t n) {
-        std::vector<uint8_t> bytes(n);
-        ctx.image.GetBlock(address, bytes.data(), n);
-        return bytes;
-    }
-    std::vector<uint8_t> All() { return Get(0, ctx.image.GetSize()); }
-    void Fill(uint8_t value) { Put(0, std::vector<uint8_t>(ctx.image.GetSize(), value)); }
 };
-
-std::vector<std::string> ChildNames(const CNode& node) {
-    std::vector<std::string> names;
-    for (const CNode* child : node.Children()) names.push_back(child->GetName());
-    return names;
-}
-
-std::string Padded(const std::string& text, size_t width) {
-    return text + std::string(width - text.size(), ' ');
-}
 
 using Texts = std::vector<std::pair<std::string, int>>;
 
@@ -349,11 +326,7 @@ TEST(ScanListSection, SingleListCodecTouchesOnlyThatList) {
 
 // The encoders write exactly the bits listed for the section: none outside, each of them in some case.
 TEST(ScanListSection, EncoderWritesExactlyItsOwnedBits) {
-    Fixture probe;
-    std::vector<uint8_t> owned(probe.ctx.image.GetSize(), 0);
-    for (const OwnedBits& o : ImageOwnership())
-        if (std::string(o.section) == "scan lists")
-            for (uint32_t k = 0; k < o.length; ++k) owned[o.address + k] |= o.mask;
+    const std::vector<uint8_t> owned = OwnedMask("scan lists");
 
     struct Case {
         uint8_t fill;
@@ -376,12 +349,7 @@ TEST(ScanListSection, EncoderWritesExactlyItsOwnedBits) {
         for (const char* child : {"PwrOnScan", "AutChCal"}) SetChildInt(&f.Com(), child, c.bit);
         EncodeScanLists(f.ctx);
         EncodeScanCom(f.ctx);
-        std::vector<uint8_t> after = f.All();
-        for (size_t a = 0; a < after.size(); ++a) {
-            uint8_t changed = static_cast<uint8_t>(after[a] ^ c.fill);
-            EXPECT_EQ(changed & ~owned[a], 0) << "address " << a;
-            written[a] |= changed;
-        }
+        CollectWritesOverFill(f.ctx.image, c.fill, owned, written);
     }
     EXPECT_EQ(written, owned);
 }

@@ -1,4 +1,5 @@
 #include "model/sections/SetModeSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using namespace section_test;
+
 class SetModeSectionTest : public ::testing::Test {
 protected:
     std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
@@ -20,16 +23,8 @@ protected:
     CNode& node(const std::string& name) {
         return NodeAtPath(*hub->radioData->GetRoot(), "CommonSet.SetMode." + name);
     }
-    std::vector<uint8_t> Bytes() const { return {image.Data(), image.Data() + image.GetSize()}; }
-    void Fill(uint8_t byte) {
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, byte);
-    }
-    void FillRandom(unsigned seed) {
-        std::mt19937 random(seed);
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            image.SetByte(a, static_cast<int>(random() & 0xFF));
-    }
+    std::vector<uint8_t> Bytes() const { return ImageBytes(image); }
+    void Fill(uint8_t byte) { FillImage(image, byte); }
 };
 
 TEST_F(SetModeSectionTest, NodesInCreationOrderWithTheirTexts) {
@@ -86,8 +81,7 @@ TEST_F(SetModeSectionTest, FactoryBytesDecodeToTheirSettingsAndEncodeBackUnchang
     image.SetByte(0x0091, 0xC0);
     image.SetByte(0x00A4, 0x01);
     const uint8_t e0[] = {0x03, 0x83, 0x00, 0x00, 0x03, 0x03};
-    for (uint32_t i = 0; i < 6; ++i)
-        image.SetByte(0x00E0 + i, e0[i]);
+    for (uint32_t i = 0; i < 6; ++i) image.SetByte(0x00E0 + i, e0[i]);
     const std::vector<uint8_t> before = Bytes();
     DecodeSetMode(ctx());
     const std::vector<std::pair<const char*, const char*>> texts = {
@@ -104,8 +98,7 @@ TEST_F(SetModeSectionTest, FactoryBytesDecodeToTheirSettingsAndEncodeBackUnchang
         {"PerVoxGain", "Enable"},
         {"PerVoxDelay", "Enable"},
     };
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(node(name).GetText(), text) << name;
+    for (const auto& [name, text] : texts) EXPECT_EQ(node(name).GetText(), text) << name;
     EXPECT_EQ(node("SqlLvl").GetInt(), 0);
     EXPECT_EQ(node("AfMinLvl").GetInt(), 0);
     EncodeSetMode(ctx());
@@ -123,8 +116,7 @@ class SetModeDecodeTest : public SetModeSectionTest, public ::testing::WithParam
 TEST_P(SetModeDecodeTest, LimitsWhatTheTextsDoNotCover) {
     image.SetByte(GetParam().address, GetParam().byte);
     DecodeSetMode(ctx());
-    for (const auto& [name, value] : GetParam().values)
-        EXPECT_EQ(node(name).GetInt(), value) << name;
+    for (const auto& [name, value] : GetParam().values) EXPECT_EQ(node(name).GetInt(), value) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,8 +149,7 @@ class SetModeEncodeTest : public SetModeSectionTest, public ::testing::WithParam
 TEST_P(SetModeEncodeTest, StoresOnlyValuesWithText) {
     Fill(0xFF);
     DecodeSetMode(ctx());
-    for (const auto& [name, value] : GetParam().values)
-        node(name).SetInt(value);
+    for (const auto& [name, value] : GetParam().values) node(name).SetInt(value);
     EncodeSetMode(ctx());
     EXPECT_EQ(image.GetByte(GetParam().address) & GetParam().mask, GetParam().byte);
 }
@@ -210,49 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SetModeSectionTest, EncodeThenDecodeAlwaysGivesAValueWithText) {
     const char* names[] = {"Light", "LcdCont", "BeepLvl", "AudioFilter", "MicGain", "VoxGain", "VoxDelay"};
     for (int v = 0; v <= 255; ++v) {
-        for (const char* name : names)
-            node(name).SetInt(v);
+        for (const char* name : names) node(name).SetInt(v);
         EncodeSetMode(ctx());
         DecodeSetMode(ctx());
-        for (const char* name : names)
-            ASSERT_FALSE(node(name).GetText().empty()) << name << " " << v;
+        for (const char* name : names) ASSERT_FALSE(node(name).GetText().empty()) << name << " " << v;
     }
-}
-
-uint8_t OwnedMask(std::string_view section, uint32_t address) {
-    uint8_t mask = 0;
-    for (const OwnedBits& o : ImageOwnership())
-        if (section == o.section && address >= o.address && address - o.address < o.length) mask |= o.mask;
-    return mask;
 }
 
 TEST_F(SetModeSectionTest, WritesExactlyTheBitsItOwns) {
-    for (int pattern = 0; pattern < 5; ++pattern) {
-        if (pattern == 0)
-            Fill(0x00);
-        else if (pattern == 1)
-            Fill(0xFF);
-        else
-            FillRandom(static_cast<unsigned>(pattern));
-        const std::vector<uint8_t> before = Bytes();
-        DecodeSetMode(ctx());
-        EncodeSetMode(ctx());
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            ASSERT_EQ((before[a] ^ image.GetByte(a)) & ~OwnedMask("set mode", a) & 0xFF, 0)
-                << "pattern " << pattern << " address " << a;
-        // Settled: a second pass changes nothing, and every owned bit is rewritten from the tree.
-        const std::vector<uint8_t> settled = Bytes();
-        DecodeSetMode(ctx());
-        EncodeSetMode(ctx());
-        ASSERT_EQ(Bytes(), settled) << "pattern " << pattern;
-        for (uint32_t a = 0; a < image.GetSize(); ++a)
-            for (int bit = 0; bit < 8; ++bit) {
-                if (!(OwnedMask("set mode", a) & (1 << bit))) continue;
-                image.SetByte(a, settled[a] ^ (1 << bit));
-                EncodeSetMode(ctx());
-                ASSERT_EQ(image.GetByte(a), settled[a]) << "address " << a << " bit " << bit;
-            }
-    }
+    ExpectSettlesWritingExactlyOwnedBits(
+        image, OwnedMask("set mode"), 5, [&] { DecodeSetMode(ctx()); }, [&] { EncodeSetMode(ctx()); });
 }
 
 } // namespace

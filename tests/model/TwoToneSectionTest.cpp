@@ -1,4 +1,5 @@
 #include "model/sections/TwoToneSection.h"
+#include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/FreqNode.h"
@@ -21,72 +22,7 @@
 
 namespace {
 
-constexpr uint32_t kImageSize = 0x3000;
-
-void PutHex(CMemoryImage& image, uint32_t address, std::string_view hex) {
-    std::istringstream in{std::string(hex)};
-    unsigned value = 0;
-    while (in >> std::hex >> value)
-        image.SetByte(address++, static_cast<int>(value));
-}
-
-void PutText(CMemoryImage& image, uint32_t address, std::string_view text, uint32_t width) {
-    for (uint32_t i = 0; i < width; ++i)
-        image.SetByte(address + i, i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
-}
-
-std::vector<uint8_t> Bytes(const CMemoryImage& image) {
-    return {image.Data(), image.Data() + image.GetSize()};
-}
-
-// The factory bytes of the LMR edition wherever the tone sections keep something.
-void FillLmrToneAreas(CMemoryImage& image) {
-    PutHex(image, 0x0090, "FF C0 00 BF 5F 1F 00 00 00 00 00 F8 F8 0A 0E 0F");
-    PutHex(image, 0x00A0, "00 00 00 04 01 00 00 00 1E 1E 1E 50 50 50 50 0A");
-    PutHex(image, 0x00B0, "0A 0A 0A 0A 1E 32 1E 10 10 14 0A 0A 1E 14 05 0A");
-    PutHex(image, 0x00C0, "1E 00 3C 3C 32 3C 64 00 00 00 00 00 00 00 00 00");
-    PutHex(image, 0x0160, "06 40 52 80 1D ED 1F E0 21 F3 24 26 26 80 28 FA");
-    PutHex(image, 0x0170, "2B AD 2E 80 3C 06 17 40 38 26 18 C6 34 BA 00 F3");
-    PutHex(image, 0x0180, "01 02 0C 81 0D 47 00 F3 01 02 0C 81 0D 47 00 F3");
-    PutHex(image, 0x0190, "01 02 0C 81 0D 47 05 D5 06 33 06 35 06 99 06 9E");
-    PutHex(image, 0x01A0, "07 08 07 0C 07 7C 09 18 09 AA 03 86 03 BE 08 82");
-    PutHex(image, 0x01B0, "09 0A 03 C1 03 FD 07 FD 08 7D 14 64 46 46 46 28");
-    PutHex(image, 0x01C0, "28 64 21 08 10 0A 0A 0A 06 06 10 06 0F 0F 0A 0A");
-    PutHex(image, 0x01D0, "0A 06 06 0F 06 32 08 00 00 00 08 79 08 79 08 79");
-    for (uint32_t g = 0; g < 32; ++g)
-        PutHex(image, 0x1960 + 6 * g, g < 28 ? "01 FF FF FF 19 00" : "01 FF FF FF 00 30");
-    PutHex(image, 0x1A20, "00 00 82 07 00");
-    for (uint32_t g = 0; g < 8; ++g)
-        PutHex(image, 0x1A25 + 9 * g, "01 00 00 00 00 00 83 06 00");
-    PutText(image, 0x2C00, "", 0x2D54 - 0x2C00);
-    const char* const codeNames[] = {"CAL B", "CAL A", "RES 2", "RES 1"};
-    for (uint32_t i = 0; i < 4; ++i)
-        PutText(image, 0x2D54 + 12 * i, codeNames[i], 12);
-    for (uint32_t i = 0; i < 9; ++i)
-        PutText(image, 0x2D84 + 24 * i, i == 0 ? "GROUP" : "CALL" + std::to_string(i), 24);
-    PutText(image, 0x2E5C, "", 0x2E70 - 0x2E5C);
-}
-
-// Per byte of the image, the bits that the named section's encoders may write.
-std::vector<uint8_t> OwnedMask(std::string_view section) {
-    std::vector<uint8_t> mask(kImageSize, 0);
-    for (const OwnedBits& block : ImageOwnership())
-        if (section == block.section)
-            for (uint32_t i = 0; i < block.length; ++i)
-                mask.at(block.address + i) |= block.mask;
-    return mask;
-}
-
-void DecodeToneSections(const CodecContext& ctx) {
-    DecodeTwoToneRxCodes(ctx);
-    DecodeTwoToneTxCode(ctx);
-    DecodeTwoToneCom(ctx);
-    DecodeFiveToneRxCodes(ctx);
-    DecodeFiveToneTxCodes(ctx);
-    DecodeFiveToneFormats(ctx);
-    DecodeFiveToneUserTones(ctx);
-    DecodeFiveToneCom(ctx);
-}
+using namespace section_test;
 
 void EncodeTwoTone(const CodecContext& ctx) {
     EncodeTwoToneRxCodes(ctx);
@@ -211,11 +147,10 @@ TEST_P(TwoToneEntryTest, EntryReadsAndWritesItsOwnBytes) {
 
     // Written into an image of other bytes, only this entry's bytes take the values.
     CMemoryImage before(kImageSize);
-    for (uint32_t a = 0; a < kImageSize; ++a)
-        before.SetByte(a, 0xA5);
+    for (uint32_t a = 0; a < kImageSize; ++a) before.SetByte(a, 0xA5);
     image.CopyFrom(before);
     EncodeTwoToneRxCode(ctx, e.ch);
-    std::vector<uint8_t> expected = Bytes(before);
+    std::vector<uint8_t> expected = ImageBytes(before);
     auto put = [&](uint32_t address, std::vector<uint8_t> bytes) {
         std::memcpy(expected.data() + address, bytes.data(), bytes.size());
     };
@@ -227,7 +162,7 @@ TEST_P(TwoToneEntryTest, EntryReadsAndWritesItsOwnBytes) {
     put(e.record + 5, {0xFF, 0x83, 0xB7});
     std::string text = "    CALL" + std::string(16, ' ');
     put(e.text, std::vector<uint8_t>(text.begin(), text.end()));
-    EXPECT_EQ(Bytes(image), expected);
+    EXPECT_EQ(ImageBytes(image), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TwoToneEntryTest,
@@ -248,8 +183,7 @@ TEST_F(TwoToneTest, GroupEntryKeepsItsTonesAndIgnoresItsFirstByte) {
     EncodeTwoToneRxCode(ctx, 3);
     EXPECT_EQ(chg.GetFirst()->GetValue(), 12340);
     EXPECT_EQ(chg.GetSecond()->GetValue(), 23450);
-    for (uint32_t a = 0; a < 5; ++a)
-        EXPECT_EQ(image.GetByte(0x1A1C + a), static_cast<int>(a + 1));
+    for (uint32_t a = 0; a < 5; ++a) EXPECT_EQ(image.GetByte(0x1A1C + a), static_cast<int>(a + 1));
 }
 
 struct FieldCase {
@@ -319,8 +253,7 @@ TEST_P(TwoToneTextTest, TextWritesItsFieldAndItsFlag) {
     ChildOf(Entry("CH1"), "Text").SetText(c.text);
     EncodeTwoToneRxCode(ctx, 0);
     std::string field;
-    for (uint32_t i = 0; i < 24; ++i)
-        field += static_cast<char>(image.GetByte(0x2D98 + i));
+    for (uint32_t i = 0; i < 24; ++i) field += static_cast<char>(image.GetByte(0x2D98 + i));
     EXPECT_EQ(field, c.field);
     EXPECT_EQ(image.GetBit(0x1A2C, 2), c.flag ? 1 : 0);
     EXPECT_EQ(image.GetByte(0x2D98 + 24), 0); // CH2's text is left alone
@@ -439,8 +372,7 @@ TEST_P(TwoToneCodeTypeTest, CodeTypeLivesInTheHighBitsOfTheFirstRecordByte) {
     codeType.SetText(c.set);
     EncodeTwoToneTxCode(ctx);
     EXPECT_EQ(image.GetByte(0x1960), c.written);
-    for (uint32_t a = 0x1961; a <= 0x1963; ++a)
-        EXPECT_EQ(image.GetByte(a), 0xFF);
+    for (uint32_t a = 0x1961; a <= 0x1963; ++a) EXPECT_EQ(image.GetByte(a), 0xFF);
     EXPECT_EQ(image.GetByte(0x1964), 0x00); // the record's other bytes are not ours
     DecodeTwoToneTxCode(ctx);
     EXPECT_EQ(codeType.GetText(), c.set);
@@ -528,10 +460,10 @@ TEST_F(TwoToneTest, FactoryImageDecodesToTheFactorySettings) {
 
 TEST_F(TwoToneTest, DecodeThenEncodeOfTheFactoryImageChangesNoByte) {
     FillLmrToneAreas(image);
-    const std::vector<uint8_t> before = Bytes(image);
+    const std::vector<uint8_t> before = ImageBytes(image);
     DecodeToneSections(ctx);
     EncodeTwoTone(ctx);
-    EXPECT_EQ(Bytes(image), before);
+    EXPECT_EQ(ImageBytes(image), before);
 }
 
 TEST_F(TwoToneTest, AnImageTheEncoderWroteSurvivesDecodeAndEncode) {
@@ -555,10 +487,10 @@ TEST_F(TwoToneTest, AnImageTheEncoderWroteSurvivesDecodeAndEncode) {
     Node("2ToneCodeCH.TXCode.1stTonFreq").SetText("1234");
     Node("2ToneCodeCH.RXCodeCom.NoTonTim").SetInt(13);
     EncodeTwoTone(ctx);
-    const std::vector<uint8_t> written = Bytes(image);
+    const std::vector<uint8_t> written = ImageBytes(image);
     DecodeToneSections(ctx);
     EncodeTwoTone(ctx);
-    EXPECT_EQ(Bytes(image), written);
+    EXPECT_EQ(ImageBytes(image), written);
     EXPECT_EQ(ChildOf(Entry("CH1"), "Text").GetText(), "%P code %%");
     EXPECT_EQ(Entry("CH1").GetFirst()->GetText(), "1358.00000");
 }
@@ -579,29 +511,9 @@ TEST_F(TwoToneTest, LmrEncodeWritesTheTwoToneSectionAndLeavesTheFiveToneBytes) {
 // Every bit an encoder changes must be one it owns, and every bit it owns must be one it writes: an
 // encode of a tree decoded from one random image onto another random image shows both.
 TEST_F(TwoToneTest, EncoderWritesExactlyTheBitsItOwns) {
-    const std::vector<uint8_t> owned = OwnedMask("2-tone");
-    std::vector<uint8_t> changed(kImageSize, 0);
-    std::mt19937 random(20240611);
-    auto fill = [&](CMemoryImage& target, int kind) {
-        for (uint32_t a = 0; a < kImageSize; ++a)
-            target.SetByte(a, kind == 0 ? 0x00 : kind == 1 ? 0xFF : static_cast<int>(random() & 0xFF));
-    };
-    for (int trial = 0; trial < 66; ++trial) {
-        const int kind = trial < 2 ? trial : 2; // all 0x00, all 0xFF, then random images
-        fill(image, kind);
-        DecodeToneSections(ctx);
-        if (kind == 2) fill(image, 2);
-        const std::vector<uint8_t> before = Bytes(image);
-        EncodeTwoTone(ctx);
-        const uint8_t* after = image.Data();
-        for (uint32_t a = 0; a < kImageSize; ++a) {
-            const uint8_t diff = before[a] ^ after[a];
-            ASSERT_EQ(diff & ~owned[a], 0) << "unowned bits written at 0x" << std::hex << a;
-            changed[a] |= diff;
-        }
-    }
-    for (uint32_t a = 0; a < kImageSize; ++a)
-        EXPECT_EQ(changed[a], owned[a]) << "owned bits never written at 0x" << std::hex << a;
+    ExpectEncodeWritesExactlyOwnedBits(
+        image, OwnedMask("2-tone"), 20240611, 66, [&] { DecodeToneSections(ctx); },
+        [&] { EncodeTwoTone(ctx); });
 }
 
 } // namespace
