@@ -1,7 +1,7 @@
 #include "clone/core/CloneFileIoManager.h"
 
 #include "model/ModelManager.h"
-#include "model/NodeAccess.h"
+#include "model/sections/CommonSection.h"
 
 #include <stdexcept>
 
@@ -47,12 +47,7 @@ int CT7ZRCloneFileIoManager::Initialize() {
 
 std::string CT7ZRCloneFileIoManager::GetComment() const {
     CCloneManager* hub = GetHub();
-    CNode* root = hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
-    std::string comment;
-    for (const char* path : {"CommonSet.Common1.Comment1", "CommonSet.Common1.Comment2"})
-        if (CNode* node = FindByPath(root, path)) comment += node->GetText();
-    if (comment.size() > kCloneCommentMax) comment.resize(kCloneCommentMax);
-    return comment;
+    return hub && hub->radioData ? CloneFileComment(*hub->radioData->GetRoot()) : std::string();
 }
 
 std::string& CT7ZRCloneFileIoManager::SaveImage(std::string& status, const std::string& path,

@@ -43,8 +43,8 @@ class CT7ZRCloneFileIoManager : public CCloneFileIoManager {
 public:
     int Initialize() override;
     bool IsImageComplete() const override { return true; }
-    // Comment1 followed by Comment2 of "CommonSet.Common1", at most 32 characters; empty where the
-    // nodes do not exist.
+    // Comment1 followed by Comment2 of "CommonSet.Common1", at most 32 characters; empty before the
+    // manager is attached.
     std::string GetComment() const override;
 
     // Saving first runs the normalisation pass on the document's image.
@@ -59,7 +59,6 @@ public:
     std::string ExportFile(const std::string& path);
 };
 
-inline constexpr unsigned kCloneCommentMax = 32;
 
 // The hub's clone-file manager, or null when its file slot holds another kind of manager.
 CCloneFileIoManager* GetCloneFileIoManager(CCloneManager* hub);
