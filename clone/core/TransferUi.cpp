@@ -1,1 +1,0 @@
-#include "clone/core/TransferUi.h"
