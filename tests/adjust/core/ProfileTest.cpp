@@ -13,7 +13,7 @@
 namespace {
 
 // A private folder for each test's settings files.
-class ProfileFiles : public ::testing::Test {
+class AdjustProfileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* tmp = std::getenv("TMPDIR");
@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(ProfileFiles, NoFileReadsTheDefaultsAndTheFirstWriteCreatesFolderFileAndSection) {
+TEST_F(AdjustProfileFiles, NoFileReadsTheDefaultsAndTheFirstWriteCreatesFolderFileAndSection) {
     ProfileValue port = int16_t{5};
     EXPECT_TRUE(profile.loadData("ComPort", port, ProfileValue(int16_t{1})));
     EXPECT_EQ(std::get<int16_t>(port), 1);
@@ -58,7 +58,7 @@ TEST_F(ProfileFiles, NoFileReadsTheDefaultsAndTheFirstWriteCreatesFolderFileAndS
     EXPECT_EQ(profile.GetMyProfile(), dir_ + "/Vorn/WKT7ZRADJ.rs");
 }
 
-TEST_F(ProfileFiles, NamesIgnoreCaseAndOtherLinesAreKept) {
+TEST_F(AdjustProfileFiles, NamesIgnoreCaseAndOtherLinesAreKept) {
     Write("; kept comment\r\n[other]\r\ncomport=9\r\n[ option ]\r\n  COMPORT =  4  "
           "\r\nDevice1=/dev/ttyUSB0\r\n\r\n[tail]\r\nx=1\r\n");
     ProfileValue port = int16_t{0};
@@ -71,7 +71,7 @@ TEST_F(ProfileFiles, NamesIgnoreCaseAndOtherLinesAreKept) {
               "ComAutoRelease=5\r\n\r\n[tail]\r\nx=1\r\n");
 }
 
-TEST_F(ProfileFiles, EmptyValueAndBadNumberLeaveTheVariable) {
+TEST_F(AdjustProfileFiles, EmptyValueAndBadNumberLeaveTheVariable) {
     Write("[OPTION]\nComPort=\nComAutoRelease=abc\nBig=70000\nHex=&H10\nHalf=2.5\n");
     ProfileValue v = int16_t{7};
     EXPECT_FALSE(profile.loadData("ComPort", v, ProfileValue(int16_t{1})));
@@ -91,7 +91,7 @@ TEST_F(ProfileFiles, EmptyValueAndBadNumberLeaveTheVariable) {
     EXPECT_FALSE(profile.saveData("ComPort", ProfileValue()));
 }
 
-TEST_F(ProfileFiles, TypedValuesRoundTrip) {
+TEST_F(AdjustProfileFiles, TypedValuesRoundTrip) {
     EXPECT_TRUE(profile.saveData("Flag", true));
     EXPECT_TRUE(profile.saveData("Long", int32_t{-123456}));
     EXPECT_TRUE(profile.saveData("Byte", uint8_t{200}));
@@ -121,7 +121,7 @@ TEST_F(ProfileFiles, TypedValuesRoundTrip) {
     EXPECT_EQ(std::get<VbDate>(d), when);
 }
 
-TEST_F(ProfileFiles, BooleansDatesAndLongValues) {
+TEST_F(AdjustProfileFiles, BooleansDatesAndLongValues) {
     Write("[OPTION]\nYes=yes\nNo=0\nShort=2024.02.29-23:05:0\nQuoted=\"  spaced  \"\nLong=" +
           std::string(300, 'x') + "\nTrail=abc   \n");
     ProfileValue yes = false, no = true;
@@ -142,7 +142,7 @@ TEST_F(ProfileFiles, BooleansDatesAndLongValues) {
     EXPECT_EQ(std::get<std::string>(text), "abc");
 }
 
-TEST_F(ProfileFiles, AFailedWriteLeavesTheOldFile) {
+TEST_F(AdjustProfileFiles, AFailedWriteLeavesTheOldFile) {
     Write("[OPTION]\nComPort=3\n");
     chmod((dir_ + "/Vorn").c_str(), 0500);
     const bool written = profile.saveData("ComPort", int16_t{4});
