@@ -93,7 +93,7 @@ public:
 class CloneFileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hub = CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
+        hub = CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
         auto counting = std::make_unique<CountingAdjust>();
         adjust = counting.get();
         counting->SetHub(hub.get());
