@@ -23,7 +23,7 @@ namespace mch_test {
 class MchDoc {
 public:
     explicit MchDoc(int edition)
-        : hub_(CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>())) {
+        : hub_(CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>())) {
         hub_->model->SetModel(edition, 1);
     }
 
