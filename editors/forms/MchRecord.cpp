@@ -1,11 +1,11 @@
 #include "editors/forms/MchRecord.h"
 
+#include "editors/forms/MchNodes.h"
 #include "model/FreqNode.h"
 #include "model/NodeAccess.h"
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -31,12 +31,6 @@ constexpr const char* kIntFields[] = {
 };
 constexpr size_t kFirstInt = 152;
 static_assert(kFirstInt + 4 * std::size(kIntFields) == CT7ZRMchRecord::kSize);
-
-CT7ZRMchFreqNode& FreqChild(CNode& fields, std::string_view name) {
-    auto* node = dynamic_cast<CT7ZRMchFreqNode*>(&ChildOf(fields, name));
-    if (!node) throw std::logic_error("\"" + std::string(name) + "\" is not a channel frequency node");
-    return *node;
-}
 
 void PutText(CT7ZRMchRecord::Bytes& bytes, TextField field, std::string_view text) {
     // The terminator always fits: a longer text is cut.
@@ -65,8 +59,8 @@ int GetInt(const CT7ZRMchRecord::Bytes& bytes, size_t offset) {
 
 CT7ZRMchRecord CT7ZRMchRecord::Read(CNode& fields) {
     CT7ZRMchRecord record;
-    PutText(record.bytes_, kFreqRx, FreqChild(fields, "FreqRx").SnapText());
-    PutText(record.bytes_, kFreqTx, FreqChild(fields, "FreqTx").SnapText());
+    PutText(record.bytes_, kFreqRx, MchFreq(fields, "FreqRx").SnapText());
+    PutText(record.bytes_, kFreqTx, MchFreq(fields, "FreqTx").SnapText());
     std::string text;
     GetChildString(&fields, "Text", text);
     PutText(record.bytes_, kText, text);
@@ -83,8 +77,8 @@ std::optional<CT7ZRMchRecord> CT7ZRMchRecord::FromBlock(std::span<const uint8_t>
 }
 
 void CT7ZRMchRecord::Write(CNode& fields) const {
-    FreqChild(fields, "FreqRx").SetText(GetText(bytes_, kFreqRx));
-    FreqChild(fields, "FreqTx").SetText(GetText(bytes_, kFreqTx));
+    MchFreq(fields, "FreqRx").SetText(GetText(bytes_, kFreqRx));
+    MchFreq(fields, "FreqTx").SetText(GetText(bytes_, kFreqTx));
     // The block may come from another program: only what the channel text edit would let through.
     std::string text = GetText(bytes_, kText);
     KeepPrintable(text);

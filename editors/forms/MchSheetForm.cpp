@@ -1,13 +1,13 @@
 #include "editors/forms/MchSheetForm.h"
 
+#include "editors/forms/ComboList.h"
+#include "editors/forms/ToneCode.h"
 #include "model/FreqNode.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/Shell.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -19,19 +19,6 @@ constexpr const char* kSameAsRx = "<-----";
 
 int Num(const CNode& parent, const std::string& name) {
     return GetChildInt(&parent, name);
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string Snapped(const CNode& fields, const char* name) {
-    auto* node = dynamic_cast<CT7ZRMchFreqNode*>(&ChildOf(fields, name));
-    if (!node) throw std::logic_error(std::string("\"") + name + "\" is not a channel frequency node");
-    return node->SnapText();
 }
 
 // A code text followed by "L" when its long flag is set and the code is not 0.
@@ -48,37 +35,6 @@ std::string Joined(const CNode& f, const char* prefix, int count) {
 }
 
 } // namespace
-
-CT7ZRMchNode& MchSlot(const CNode& mch, int n) {
-    auto* slot = dynamic_cast<CT7ZRMchNode*>(&ChildOf(mch, "CH" + std::to_string(n)));
-    if (!slot) throw std::logic_error("Mch.CH" + std::to_string(n) + " is not a channel slot");
-    return *slot;
-}
-
-CNode& MchFields(const CNode& mch, int n) {
-    return *MchSlot(mch, n).GetFields();
-}
-
-int MchAssignedChannels(const CNode& mch) {
-    int total = 0;
-    for (int b = 1; b <= kMchBanks; ++b) total += Num(mch, "BnkSet" + std::to_string(b));
-    return total;
-}
-
-std::string MchToneText(const CNode& toneNode) {
-    int value = toneNode.GetInt();
-    char buffer[16];
-    if (value >= 2000 && value <= 2999) {
-        std::snprintf(buffer, sizeof buffer, "%03dN", value - 2000);
-        return buffer;
-    }
-    if (value >= 3000 && value <= 3999) {
-        std::snprintf(buffer, sizeof buffer, "%03di", value - 3000);
-        return buffer;
-    }
-    // The tone table has texts for 0-51 and 1000 only; any other value shows nothing.
-    return value <= 1000 ? toneNode.GetText() : std::string();
-}
 
 int CT7ZRMchSheetForm::GetColumnCount() const {
     return edition_ == kEditionPMR ? kPmrColumns : kLmrColumns;
@@ -115,14 +71,14 @@ std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const 
     const CNode& f = MchFields(mch, n);
     if (Num(f, "ChOn") == 0) return cells;
     cells[2] = GetChildText(&f, "InhCh");
-    cells[3] = Snapped(f, "FreqRx");
-    cells[4] = Snapped(f, "FreqTx");
-    if (EqualNoCase(cells[4], cells[3])) cells[4] = kSameAsRx;
+    cells[3] = MchFreq(f, "FreqRx").SnapText();
+    cells[4] = MchFreq(f, "FreqTx").SnapText();
+    if (EqualsNoCase(cells[4], cells[3])) cells[4] = kSameAsRx;
     cells[5] = GetChildText(&f, "InhTx");
     const CNode& toneRx = ChildOf(f, "CTonRx");
     const CNode& toneTx = ChildOf(f, "CTonTx");
-    cells[6] = MchToneText(toneRx);
-    cells[7] = toneTx.GetInt() == toneRx.GetInt() ? kSameAsRx : MchToneText(toneTx);
+    cells[6] = ToneText(toneRx);
+    cells[7] = toneTx.GetInt() == toneRx.GetInt() ? kSameAsRx : ToneText(toneTx);
     GetChildString(&f, "Text", cells[8]);
     cells[9] = GetChildText(&f, "WidNar");
     cells[10] = GetChildText(&f, "Compand");

@@ -1,4 +1,5 @@
 #pragma once
+#include "editors/forms/MchNodes.h"
 #include "editors/forms/MchRecord.h"
 
 #include <optional>
@@ -7,13 +8,7 @@
 #include <vector>
 
 class CNode;
-class CT7ZRMchNode;
 class IPrompt;
-
-inline constexpr int kMchChannels = 256;
-inline constexpr int kMchBanks = 16;
-// Symbols of a channel text; "%A" and the like count as one.
-inline constexpr int kMchTextSymbols = 12;
 
 inline constexpr const char* kMchLMRClipboardFormat = "RD-T7ZRLMRClipboadData";
 inline constexpr const char* kMchPMRClipboardFormat = "RD-T7ZRPMRClipboadData";
@@ -21,16 +16,6 @@ inline constexpr const char* kMchPMRClipboardFormat = "RD-T7ZRPMRClipboadData";
 inline constexpr const char* kMchDeletePriorityText = "Can not delete priority CH!";
 inline constexpr const char* kMchDeleteQuestionText = "Delete CH ?";
 inline constexpr const char* kMchOverflowText = "CH overflow\nYou do not insert more CH.";
-
-// Slot n of "Mch" (0 the template, 1..256 the channels) and the node that holds its settings.
-CT7ZRMchNode& MchSlot(const CNode& mch, int n);
-CNode& MchFields(const CNode& mch, int n);
-// Sum of the sixteen bank sizes.
-int MchAssignedChannels(const CNode& mch);
-
-// A tone value as the channel editors show it: the tone table's text ("67.0", "USER", "OFF"), a DTCS
-// code as "023N" or "023i", and nothing for a value that has no text.
-std::string MchToneText(const CNode& toneNode);
 
 // One bank of memory channels in rows, as both channel sheets show it: a row per channel of the bank
 // and the append row after them. Holds the rules of the rows, their cell texts and the row commands;
