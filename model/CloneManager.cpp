@@ -43,12 +43,16 @@ int CCloneManager::AttachManagers() {
                                        model.get(),  rsIo.get(),     fileIo.get()};
     for (size_t i = 0; i < std::size(managers); ++i)
         if (!managers[i]) throw std::logic_error(std::string("hub has no ") + names[i] + " manager");
+    // Every manager is attached even after one failed; the failure (0) is what the hub reports,
+    // otherwise the last manager's result.
     int result = 0;
+    bool failed = false;
     for (CCloneManagerObject* manager : managers) {
         manager->SetHub(this);
         result = manager->Initialize();
+        failed = failed || result == 0;
     }
-    return result;
+    return failed ? 0 : result;
 }
 
 int CCloneManager::ResetToDefaults() {
@@ -66,20 +70,21 @@ int CCloneManager::DistributeImage() {
 
 int CCloneManager::ConfirmMakerReserve(unsigned style) {
     if (model->IsMakerReserved()) return IDCANCEL;
-    int answer = ShowMessageBox(LoadString(IDS_CAUTION_MAKER_RESERVE), style);
+    int answer = ShowMessageBox(prompt, LoadString(IDS_CAUTION_MAKER_RESERVE), style);
     if (answer == IDOK || answer == IDYES) model->SetMakerReserved(1);
     return answer;
 }
 
 int CT7ZRCloneManager::ConfirmMakerReserve(unsigned) {
-    return CCloneManager::ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
+    return CCloneManager::ConfirmMakerReserve(kMakerReserveStyle);
 }
 
 int CT7ZRCloneManager::ConfirmMakerReserve() {
-    return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
+    return ConfirmMakerReserve(kMakerReserveStyle);
 }
 
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document, std::unique_ptr<CCloneManagerObject> rsIo,
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(const ShellContext& shell,
+                                                 std::unique_ptr<CCloneManagerObject> rsIo,
                                                  std::unique_ptr<CCloneManagerObject> fileIo,
                                                  const IPasswordProvider* passwords) {
     auto hub = std::make_unique<CT7ZRCloneManager>();
@@ -90,7 +95,8 @@ std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document, std::uniqu
     hub->model = std::make_unique<CT7ZRModelManager>();
     hub->rsIo = rsIo ? std::move(rsIo) : std::make_unique<CCloneManagerObject>();
     hub->fileIo = fileIo ? std::move(fileIo) : std::make_unique<CCloneManagerObject>();
-    hub->document = document;
+    hub->document = shell.document;
+    hub->prompt = shell.prompt;
     hub->AttachManagers();
     return hub;
 }

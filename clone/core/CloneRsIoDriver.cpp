@@ -158,10 +158,6 @@ void CCloneRsIoDriver::EndWait() {
     if (services_.shell) services_.shell->EndWait();
 }
 
-bool CCloneRsIoDriver::IsReadComplete(const std::string&) {
-    return true;
-}
-
 void CCloneRsIoDriver::ApplyDeviceMap() {
     CCommDeviceMap map;
     if (services_.profile)
@@ -220,7 +216,11 @@ void CCloneRsIoDriver::ShowStatus(int id) {
 }
 
 void CCloneRsIoDriver::ShowBox(int id, unsigned style) {
-    ShowMessageBox(LoadString(id), style);
+    Ask(LoadString(id), style);
+}
+
+int CCloneRsIoDriver::Ask(const std::string& text, unsigned style) {
+    return ShowMessageBox(services_.prompt, text, style);
 }
 
 bool CCloneRsIoDriver::ReportCommonFailure(int result) {
@@ -245,7 +245,7 @@ bool CCloneRsIoDriver::ReportCommonFailure(int result) {
 int CCloneRsIoDriver::CloneRead() {
     if (IsDataModified()) {
         const std::string question = LoadString(IDS_CONFIRM_READ) + "," + LoadString(IDS_CONFIRM_READ_EDITED);
-        if (ShowMessageBox(question, MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
+        if (Ask(question, MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
     }
 
     int result = IdentifyAndCheck(kFlowRead);
@@ -253,11 +253,9 @@ int CCloneRsIoDriver::CloneRead() {
         BeginWait();
         ChangeSpeed(readBaud_);
         result = engine_->ReceiveClone();
-        // The image changes only with a whole image from the transceiver that loads without fault:
-        // a partial read would mix this transceiver's bytes with the document's.
-        if (result == CLONE_OK &&
-            (!IsReadComplete(GetTransferPath()) || ImportFile(GetTransferPath()) != kCloneStatusOk))
-            result = CLONE_FAILED;
+        // The image changes only with a file that loads without fault, and the model's import takes
+        // only a whole image: a partial read would mix this transceiver's bytes with the document's.
+        if (result == CLONE_OK && ImportFile(GetTransferPath()) != kCloneStatusOk) result = CLONE_FAILED;
         EndWait();
     }
 
@@ -274,7 +272,7 @@ int CCloneRsIoDriver::CloneRead() {
 }
 
 int CCloneRsIoDriver::CloneWrite() {
-    if (ShowMessageBox(LoadString(IDS_CONFIRM_WRITE), MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
+    if (Ask(LoadString(IDS_CONFIRM_WRITE), MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
 
     // The lines to send are made before anything goes on the wire, into an emptied file, so a failed
     // export sends nothing and an earlier transfer's lines are never sent.

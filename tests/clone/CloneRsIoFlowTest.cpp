@@ -1,17 +1,17 @@
 // Clone Read, Clone Write and Information end to end: the driver, the engine and the serial port
 // against the transceiver simulator on a pseudo-terminal, with the shell, the prompt and the beeper
 // scripted.
-#include "TestSupport.h"
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
 #include "clone/core/Profile.h"
-#include "clone/ui/Beeper.h"
 #include "model/DefaultImages.h"
 #include "model/ModelManager.h"
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "model/ValueDomain.h"
 #include "tests/sim/TransceiverSim.h"
+#include "tests/support/MemoryProfile.h"
+#include "tests/support/ScaledClock.h"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <sys/stat.h>
 
 namespace {
-
-// Settings kept in memory.
-class MemoryProfile : public IProfile {
-public:
-    int GetProfileInt(std::string_view section, std::string_view entry, int def) const override {
-        auto it = values.find(Key(section, entry));
-        return it == values.end() ? def : ParseProfileInt(it->second, def);
-    }
-    void WriteProfileInt(std::string_view section, std::string_view entry, int value) override {
-        values[Key(section, entry)] = std::to_string(value);
-    }
-    std::string GetProfileString(std::string_view section, std::string_view entry,
-                                 std::string_view def) const override {
-        auto it = values.find(Key(section, entry));
-        return it == values.end() ? std::string(def) : it->second;
-    }
-    void WriteProfileString(std::string_view section, std::string_view entry,
-                            std::string_view value) override {
-        values[Key(section, entry)] = std::string(value);
-    }
-    static std::string Key(std::string_view section, std::string_view entry) {
-        return std::string(section) + "/" + std::string(entry);
-    }
-    std::map<std::string, std::string> values;
-};
 
 // Everything the user would see or hear, in order, as lines of text.
 using Log = std::vector<std::string>;
@@ -191,19 +165,18 @@ public:
         : sim(std::move(config)), clock(clockFactor) {
         started = sim.Start();
         profile.WriteProfileString(kProfileCommPort, ProfileDeviceEntry(1), sim.SlavePath());
-        SetPrompt(&shell);
-        CloneRsIoServices services{&profile, &shell, &shell, &clock};
+        CloneRsIoServices services{&profile, &shell, &shell, &clock, &shell};
         std::unique_ptr<CCloneRsIoManager> rsIo;
         if (manager == Manager::kModel)
             rsIo = std::make_unique<CT7ZRCloneRsIoManager>(services);
         else
             rsIo = std::make_unique<CCloneRsIoManager>(services);
-        hub = CreateT7ZRHub(&document, std::move(rsIo), std::make_unique<CT7ZRCloneFileIoManager>());
+        hub =
+            CreateT7ZRHub({&shell, &document}, std::move(rsIo), std::make_unique<CT7ZRCloneFileIoManager>());
         document.hub = hub.get();
         hub->ResetToDefaults();
         driver = GetCloneRsIoManager(hub.get());
     }
-    ~Rig() { SetPrompt(nullptr); }
 
     std::vector<SimFrame> FramesOf(uint8_t command) const {
         std::vector<SimFrame> out;
@@ -225,7 +198,7 @@ public:
     CTransceiverSim sim;
     CScaledClock clock;
     bool started = false;
-    MemoryProfile profile;
+    CMemoryProfile profile;
     ScriptedShell shell;
     Document document;
     std::unique_ptr<CT7ZRCloneManager> hub;
@@ -551,12 +524,12 @@ TEST(PortSettings, PortNumberIsClampedAndWrittenBack) {
     const std::pair<std::string, int> cases[] = {{"3", 3},  {"9", 4},    {"0", 1},
                                                  {"-2", 1}, {"COM2", 1}, {"", 1}};
     for (const auto& [stored, port] : cases) {
-        MemoryProfile profile;
+        CMemoryProfile profile;
         profile.values["CommPort/PortNumber"] = stored;
         profile.values["CommPort/PortBaud"] = "2";
         {
             auto hub =
-                CreateT7ZRHub(nullptr, std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile}));
+                CreateT7ZRHub({}, std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile}));
             CCloneRsIoManager* driver = GetCloneRsIoManager(hub.get());
             EXPECT_EQ(driver->GetPort(), port) << stored;
             EXPECT_EQ(driver->GetSpeedMode(), 2);
@@ -582,7 +555,7 @@ TEST(PortSettings, DevicesComeFromTheSettings) {
 TEST(TransferFile, IsPrivateAndGoesWithItsOwner) {
     std::string path;
     {
-        auto hub = CreateT7ZRHub(nullptr, std::make_unique<CT7ZRCloneRsIoManager>());
+        auto hub = CreateT7ZRHub({}, std::make_unique<CT7ZRCloneRsIoManager>());
         path = GetCloneRsIoManager(hub.get())->GetTransferPath();
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("cl", 0), 0u);

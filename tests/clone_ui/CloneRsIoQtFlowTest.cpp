@@ -2,7 +2,6 @@
 // the event pump, against the transceiver simulator.
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
-#include "clone/ui/Beeper.h"
 #include "clone/ui/CloneProgressDlg.h"
 #include "clone/ui/InformationDlg.h"
 #include "clone/ui/QtTransferUi.h"
@@ -11,6 +10,7 @@
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"
+#include "tests/support/RecordingBeeper.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,16 +50,12 @@ protected:
         main.resize(500, 300);
         main.statusBar();
         main.show();
-        SetPrompt(&prompt);
-        CloneRsIoServices services{profile.get(), &ui, &beeper, nullptr};
-        hub = CreateT7ZRHub(nullptr, std::make_unique<CT7ZRCloneRsIoManager>(services),
+        CloneRsIoServices services{profile.get(), &ui, &beeper, nullptr, &prompt};
+        hub = CreateT7ZRHub({.prompt = &prompt}, std::make_unique<CT7ZRCloneRsIoManager>(services),
                             std::make_unique<CT7ZRCloneFileIoManager>());
         driver = GetCloneRsIoManager(hub.get());
     }
-    void TearDown() override {
-        hub.reset();
-        SetPrompt(nullptr);
-    }
+    void TearDown() override { hub.reset(); }
 
     // Closes the Information dialog once it is up, noting its model line.
     void CloseInformation() {
