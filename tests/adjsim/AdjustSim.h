@@ -111,6 +111,8 @@ enum class AdjSimWrongAnswer {
 
 // Ways to misbehave. "Record k" counts the records of a clone read from 1 (record k carries
 // 0x10 x (k - 1) onwards); 0 switches a record fault off. Counts: 0 off, N the next N times, -1 always.
+// Another model or sub-code is no fault but AdjSimConfig::modelCode / subCode: the transceiver reports
+// them and from then on takes requests only with them.
 struct AdjSimFaults {
     int silentAnswers = 0;     // answer nothing to so many requests that want an answer...
     uint8_t silentCommand = 0; // ... of this command only (E0, E2 or E8 readouts); 0 any of them
@@ -224,6 +226,7 @@ public:
     void ClearLog();
     AdjSimSent Sent() const;
     // Waits until done(log) holds, checked at every change of the log; false when the time ran out.
+    // done runs with the simulator locked: it must look only at the log it is given.
     bool WaitUntil(const std::function<bool(const AdjSimLog&)>& done, std::chrono::milliseconds timeout);
 
     // The rate the transceiver listens at, and the rate the PC has set on its side of the line.
