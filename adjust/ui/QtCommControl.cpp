@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -68,7 +69,11 @@ bool CQtCommControl::SetPortOpen(bool open) {
     // A pseudo-terminal has no modem lines: the error it gives here is no reason to fail.
     port_.setDataTerminalReady(dtr_);
     port_.setRequestToSend(rts_);
+    // What arrived while the port was closed (the rest of a read cut short) belongs to no exchange.
+    port_.clear(QSerialPort::Input);
     port_.clearError();
+    countsKnown_ = false;
+    CheckLineCounters();
     return true;
 }
 
@@ -120,12 +125,33 @@ void CQtCommControl::Drain() {
 
 void CQtCommControl::OnReadyRead() {
     if (!onComm) return;
-    const qint64 waiting = port_.bytesAvailable();
-    if (waiting > inBufferSize_) {
-        onComm(commevent::kRxOver);
-        return;
+    if (!CheckLineCounters()) return;
+    if (rThreshold_ > 0 && port_.bytesAvailable() >= rThreshold_) onComm(commevent::kReceive);
+}
+
+bool CQtCommControl::CheckLineCounters() {
+    // The system counts what it lost and what arrived broken; a pseudo-terminal keeps no counts.
+    serial_icounter_struct now{};
+    const int fd = port_.handle();
+    if (fd < 0 || ioctl(fd, TIOCGICOUNT, &now) != 0) return true;
+    if (!countsKnown_) {
+        counts_ = now;
+        countsKnown_ = true;
+        return true;
     }
-    if (rThreshold_ > 0 && waiting >= rThreshold_) onComm(commevent::kReceive);
+    const serial_icounter_struct before = counts_;
+    counts_ = now;
+    if (now.buf_overrun != before.buf_overrun) {
+        onComm(commevent::kRxOver); // bytes were dropped: the frame in progress is broken
+        return false;
+    }
+    const std::pair<int, int> changes[] = {{now.overrun - before.overrun, commevent::kOverrun},
+                                           {now.frame - before.frame, commevent::kFrame},
+                                           {now.parity - before.parity, commevent::kRxParity},
+                                           {now.brk - before.brk, commevent::kBreak}};
+    for (const auto& [count, event] : changes)
+        if (count != 0) onComm(event);
+    return true;
 }
 
 void CQtCommControl::OnError(QSerialPort::SerialPortError error) {

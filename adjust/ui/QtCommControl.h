@@ -1,13 +1,17 @@
 #pragma once
 // The serial control on QSerialPort: COMn is /dev/ttyS<n-1> unless the settings name another
 // device; raw 8N1 without flow control, DTR and RTS raised; output written through at once and
-// drained before the port closes.
+// drained before the port closes. No received byte is dropped here (the receive buffer grows as
+// needed); an overflow is reported when the system's own buffer lost bytes, and line errors as the
+// system counts them.
 #include "adjust/core/CommControl.h"
 
 #include <QObject>
 #include <QSerialPort>
 
 #include <map>
+
+#include <linux/serial.h>
 
 class CQtCommControl final : public QObject, public ICommControl {
     Q_OBJECT
@@ -22,7 +26,7 @@ public:
     bool SetPortOpen(bool open) override;
     void SetDTREnable(bool on) override;
     void SetRTSEnable(bool on) override;
-    void SetInBufferSize(int bytes) override { inBufferSize_ = bytes; }
+    void SetInBufferSize(int) override {} // the buffer grows as needed
     void SetOutBufferSize(int bytes) override { outBufferSize_ = bytes; }
     int OutBufferSize() const override { return outBufferSize_; }
     int InBufferCount() const override;
@@ -44,16 +48,19 @@ private:
     void OnReadyRead();
     void OnError(QSerialPort::SerialPortError error);
     void Drain();
+    // False when bytes were lost (the overflow has been reported).
+    bool CheckLineCounters();
 
     QSerialPort port_;
     int lockFd_ = -1;
     int16_t commPort_ = 1;
     int baud_ = 9600;
     std::map<int16_t, std::string> devices_;
-    int inBufferSize_ = 32767;
     int outBufferSize_ = 1024;
     int rThreshold_ = 1;
     bool dtr_ = true;
     bool rts_ = true;
     long long bytesOut_ = 0;
+    serial_icounter_struct counts_{};
+    bool countsKnown_ = false;
 };

@@ -100,12 +100,15 @@ TEST(AdjustSerialControl, AReceiveEventOnceTheThresholdIsReached) {
     EXPECT_EQ(r.events.front(), commevent::kReceive);
 }
 
-TEST(AdjustSerialControl, MoreThanTheReceiveBufferIsAnOverflow) {
+TEST(AdjustSerialControl, NothingReceivedIsDroppedHowEverMuchWaits) {
     PortRig r;
     r.control.SetInBufferSize(100);
-    r.control.SetRThreshold(1000);
+    r.control.SetRThreshold(0);
     ASSERT_TRUE(r.control.SetPortOpen(true));
-    r.pty.Write(ByteString(150, 7));
-    ASSERT_TRUE(PumpUntil([&] { return !r.events.empty(); }));
-    EXPECT_EQ(r.events.front(), commevent::kRxOver);
+    ByteString data(40000);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+    r.pty.Write(data);
+    ASSERT_TRUE(PumpUntil([&] { return r.control.InBufferCount() == 40000; }));
+    EXPECT_EQ(r.control.Input(), data);
+    EXPECT_TRUE(r.events.empty()); // no receive event without a threshold, and no overflow
 }

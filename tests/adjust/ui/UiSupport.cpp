@@ -41,10 +41,13 @@ void CPtyPair::Write(const ByteString& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+        } else if (n == 0 || errno == EAGAIN) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // full: let the reader drain it
+        } else if (errno != EINTR) {
             break;
+        }
     }
 }
 

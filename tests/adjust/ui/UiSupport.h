@@ -18,6 +18,7 @@ public:
     int master() const { return master_; }
     // Everything that has arrived so far.
     ByteString ReadAll();
+    // Writes all of it, letting the program read while the terminal is full.
     void Write(const ByteString& bytes);
     // The line speed the slave side is set to.
     int Speed() const;
