@@ -1,6 +1,6 @@
 // Connect against the simulator: what goes on the wire, in which order, at which speed and with
 // which pauses; what the console and the readouts show; keys, F5 and Disp para.
-#include "E2eRig.h"
+#include "tests/adjust/support/E2eRig.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

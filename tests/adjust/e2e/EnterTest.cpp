@@ -1,6 +1,6 @@
 // The Enter procedures against the simulator's readouts: transmit frequency, S-meter, band-pass
 // sweeps of one filter and of all four.
-#include "E2eRig.h"
+#include "tests/adjust/support/E2eRig.h"
 
 #include <QTest>
 

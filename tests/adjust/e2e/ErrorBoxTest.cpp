@@ -1,5 +1,5 @@
 // Every error box against a transceiver or cable that misbehaves, and what is (not) sent after it.
-#include "E2eRig.h"
+#include "tests/adjust/support/E2eRig.h"
 
 #include <gtest/gtest.h>
 

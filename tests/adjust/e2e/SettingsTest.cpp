@@ -1,5 +1,5 @@
 // Settings at start and exit, the automatic port release, the port menu, and a second start.
-#include "E2eRig.h"
+#include "tests/adjust/support/E2eRig.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #include "adjust/ui/QtCommControl.h"
 
-#include "UiSupport.h"
+#include "tests/adjust/support/UiSupport.h"
 
 #include <gtest/gtest.h>
 

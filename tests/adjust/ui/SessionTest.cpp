@@ -1,6 +1,6 @@
 #include "adjust/ui/AdjustSession.h"
 
-#include "UiSupport.h"
+#include "tests/adjust/support/UiSupport.h"
 
 #include <QAction>
 #include <QApplication>

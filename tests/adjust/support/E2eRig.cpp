@@ -1,8 +1,9 @@
 #include "E2eRig.h"
 
-#include "tests/adjust/ui/UiSupport.h"
+#include "tests/adjust/support/UiSupport.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -62,9 +63,13 @@ std::string E2eRig::Readout(int group, int row) const {
 
 bool E2eRig::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
+    // Sleeps until something happens (at the latest the next tick of this timer): the test takes
+    // no processor time of its own from the program it watches.
+    QTimer wake;
+    wake.start(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (skipPauses && !P().theSequence.OpRunning()) {
             const int32_t pause = Model().PauseRemaining();
             if (pause > 0) ticks.Skip(pause);
@@ -91,11 +96,16 @@ bool E2eRig::Loaded() {
     return true;
 }
 
-bool E2eRig::Connect() {
+bool E2eRig::Connect(std::chrono::milliseconds timeout) {
     Click(0);
-    if (WaitFor([&] { return Loaded(); })) return true;
-    std::fprintf(stderr, "not loaded: task state %d, sequencer %d, boxes %zu\n%s", Model().taskState(),
-                 P().theSequence.OpRunning() ? 1 : 0, box.shown.size(), sim.Log().Text().c_str());
+    if (WaitFor([&] { return Loaded(); }, timeout)) return true;
+    const AdjSimLog log = sim.Log();
+    std::fprintf(stderr,
+                 "not loaded: task state %d, sequencer %d, boxes %zu, last address %d; the simulator sent %d "
+                 "records, %lld bytes, listens at %d\n%s",
+                 Model().taskState(), P().theSequence.OpRunning() ? 1 : 0, box.shown.size(),
+                 P().com.kdt3D.lastEeAdr(), log.counts.recordsSent, log.counts.bytesToPc,
+                 sim.TransceiverRate(), log.Text().c_str());
     for (const std::string& b : box.shown) std::fprintf(stderr, "box: %s\n", b.c_str());
     return false;
 }

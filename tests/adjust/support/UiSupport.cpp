@@ -1,4 +1,4 @@
-#include "UiSupport.h"
+#include "tests/adjust/support/UiSupport.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -47,7 +47,7 @@ struct E2eRig {
     // Skips the answer wait of a request the simulator does not answer, once the driver waits.
     bool SkipAnswerWait();
     // Connect, and wait for the loaded console: image read, readouts shown, every item sent.
-    bool Connect();
+    bool Connect(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     bool Loaded();
     // The console line i selected and the key pressed on it.
     void KeyOnItem(int item, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
