@@ -3,6 +3,8 @@
 // of that time the utility spends on the processor.
 #include "tests/adjust/support/E2eRig.h"
 
+#include "bench/LineTime.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,16 +13,6 @@
 #include <ctime>
 
 namespace {
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double LineSeconds(long long bytes, int rate) {
-    return static_cast<double>(bytes) * 10.0 / rate;
-}
 
 // What the line needs for everything both sides sent: the PC's bytes at the speed each was sent at,
 // and the transceiver's: its identify reply and readout answers at 9600, the image at 38400. The

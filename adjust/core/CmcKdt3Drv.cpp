@@ -103,9 +103,14 @@ void clsCmcKdt3Drv::read(ByteString v) {
         const auto fd = std::find(v.begin(), v.end(), kEnd);
         bool complete = false;
         if (fe == v.end() || (fd != v.end() && fd < fe)) {
-            // Bytes of an open frame, up to its end if it comes; without an open frame they are noise,
-            // and so is a frame whose start follows such noise in the same delivery.
-            if (!frameOpen_) return;
+            // Bytes of an open frame, up to its end if it comes. Without an open frame they are noise
+            // (the tail of a frame cut off when the port opened, say): dropped up to the next frame,
+            // which is kept.
+            if (!frameOpen_) {
+                if (fe == v.end()) return;
+                v.erase(v.begin(), fe);
+                continue;
+            }
             if (fd != v.end()) {
                 Append(v.begin(), fd);
                 v.erase(v.begin(), fd + 1);

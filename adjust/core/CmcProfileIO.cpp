@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBufferSize = 255;
 
-std::string DateText(const VbDate& d, char dateSep, char midSep) {
+std::string DateText(const DateValue& d, char dateSep, char midSep) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04d%c%02d%c%02d%c%02d:%02d:%02d", d.year, dateSep, d.month, dateSep,
                   d.day, midSep, d.hour, d.minute, d.second);
@@ -132,7 +132,7 @@ std::optional<std::string> clsCmcProfileIO::ValueText(const ProfileValue& v, boo
             std::snprintf(buf, sizeof buf, "%.15g", d);
             return std::string(buf);
         }
-        std::optional<std::string> operator()(const VbCurrency& c) const {
+        std::optional<std::string> operator()(const CurrencyValue& c) const {
             const int64_t a = c.scaled < 0 ? -c.scaled : c.scaled;
             std::string s = (c.scaled < 0 ? "-" : "") + std::to_string(a / 10000);
             std::string frac = std::to_string(10000 + a % 10000).substr(1);
@@ -141,7 +141,7 @@ std::optional<std::string> clsCmcProfileIO::ValueText(const ProfileValue& v, boo
         }
         std::optional<std::string> operator()(const std::string& s) const { return s; }
         std::optional<std::string> operator()(bool b) const { return std::string(b ? "1" : "0"); }
-        std::optional<std::string> operator()(const VbDate& d) const {
+        std::optional<std::string> operator()(const DateValue& d) const {
             return forDefault ? DateText(d, '/', ' ') : DateText(d, '.', '-');
         }
     };
@@ -176,7 +176,7 @@ bool clsCmcProfileIO::ConvertText(const std::string& text, ProfileValue& v) {
     case 5: {
         const double scaled = RoundEven(number * 10000.0);
         if (!isNumber || std::fabs(scaled) > 9.2e18) return false;
-        v = VbCurrency{static_cast<int64_t>(scaled)};
+        v = CurrencyValue{static_cast<int64_t>(scaled)};
         return true;
     }
     case 6: {
@@ -194,7 +194,7 @@ bool clsCmcProfileIO::ConvertText(const std::string& text, ProfileValue& v) {
         return true;
     case 9: {
         if (text.size() != 19) return true; // only the written form is read; anything else is ignored
-        VbDate d;
+        DateValue d;
         if (!ReadField(text, 0, 4, d.year) || !ReadField(text, 5, 2, d.month) ||
             !ReadField(text, 8, 2, d.day) || !ReadField(text, 11, 2, d.hour) ||
             !ReadField(text, 14, 2, d.minute) || !ReadField(text, 17, 2, d.second))

@@ -5,17 +5,17 @@
 #include <string>
 #include <variant>
 
-struct VbCurrency {
+struct CurrencyValue {
     int64_t scaled = 0; // the amount x 10000
-    bool operator==(const VbCurrency&) const = default;
+    bool operator==(const CurrencyValue&) const = default;
 };
-struct VbDate {
+struct DateValue {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
-    bool operator==(const VbDate&) const = default;
+    bool operator==(const DateValue&) const = default;
 };
 // A value that carries its type; monostate stands for the types the settings file does not take.
-using ProfileValue = std::variant<std::monostate, int16_t, int32_t, float, double, VbCurrency, uint8_t,
-                                  std::string, bool, VbDate>;
+using ProfileValue = std::variant<std::monostate, int16_t, int32_t, float, double, CurrencyValue, uint8_t,
+                                  std::string, bool, DateValue>;
 
 class clsCmcProfileIO {
 public:

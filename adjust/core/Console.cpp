@@ -2,7 +2,7 @@
 
 #include "adjust/core/CmcKdt3Sequence.h"
 #include "adjust/core/Common.h"
-#include "adjust/core/VbFormat.h"
+#include "adjust/core/NumberForms.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "adjust/core/FrmMain.h"
 
+#include "adjust/core/NumberForms.h"
 #include "adjust/core/Strings.h"
-#include "adjust/core/VbFormat.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ frmMain::frmMain(frmCom& com, clsCmcKdt3Sequence& sequence, clsConsole& console,
 
 std::string frmMain::CloneErrText(const clsCmcKdt3Sequence& sequence) const {
     if (com_.errCannotOpen)
-        return WithAdvice(adjstr::kCannotAccessCom + VbStr(com_.comPortNum()) + ".", Advice::Full);
+        return WithAdvice(adjstr::kCannotAccessCom + SignedText(com_.comPortNum()) + ".", Advice::Full);
     if (com_.errOverflow) return WithAdvice(adjstr::kBufferOverflow, Advice::Full);
     switch (com_.kdt3D.lastError()) {
     case clsCmcKdt3Drv::kErrNoAnswer:
@@ -70,8 +70,8 @@ void frmMain::task() {
     if (sequence_.OpRunning()) sequence_.task();
     view_.SetMenuChecks(comPortNo_, comAutoRelease_);
     const bool open = com_.comOpen();
-    view_.SetText(AdjCtl::lblComBusy,
-                  std::string("COM") + VbStr(comPortNo_) + (open ? adjstr::kPortOpen : adjstr::kPortClose));
+    view_.SetText(AdjCtl::lblComBusy, std::string("COM") + SignedText(comPortNo_) +
+                                          (open ? adjstr::kPortOpen : adjstr::kPortClose));
     view_.SetPortLabelOpen(open);
 }
 

@@ -1,6 +1,6 @@
 #include "adjust/core/IndEep_RigT7ZR.h"
 
-#include "adjust/core/VbFormat.h"
+#include "adjust/core/NumberForms.h"
 
 namespace {
 

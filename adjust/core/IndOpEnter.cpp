@@ -3,6 +3,7 @@
 #include "adjust/core/IndOp_RigT7ZR.h"
 
 namespace {
+constexpr int kAd = 0, kDa = 1; // the readout groups
 constexpr int32_t kTxfByte = 0x43;
 constexpr int32_t kS1Byte = 0x56;
 constexpr int32_t kS3Byte = 0x57;
@@ -59,8 +60,7 @@ void clsIndOp_RigT7ZR::ConsEv_Enter(clsConsole&, int index, int16_t evNo, int16_
 void clsIndOp_RigT7ZR::SetEnterState(int16_t s) {
     if (s != enterState_) {
         txfSent_ = false;
-        txfReadoutRequested_ = false;
-        smeterRequested_ = false;
+        readoutRequested_ = false;
         sweepSubStep_ = 0;
     }
     enterState_ = s;
@@ -86,9 +86,19 @@ bool clsIndOp_RigT7ZR::RunEnterProcedure() {
     return done;
 }
 
-// In the steps below "return true" after SetEnterState is the Part's "go to"; "return false" stays.
-// A readout whose answer was bad (errorSeen) is never acted on: the task shows the error box and
+// In the steps below, "return true" after SetEnterState moves on to that step and lets the task go
+// on; "return false" stays in the step for the next run.
+
+// A readout as one step of a procedure: its request on the first run, its answer on a later one.
+// True once a good answer is in. A bad one is never acted on: the task shows the error box and
 // resets before anything else is sent.
+bool clsIndOp_RigT7ZR::ProcedureReadout(int group, int k) {
+    if (!ReadChannel(group, k, !readoutRequested_)) {
+        readoutRequested_ = true;
+        return false;
+    }
+    return !errorSeen_;
+}
 
 bool clsIndOp_RigT7ZR::TxfStep() {
     if (sequence_.OpRunning()) return false;
@@ -129,11 +139,7 @@ bool clsIndOp_RigT7ZR::TxfStep() {
             SetEnterState(3);
             return true;
         }
-        if (!ReadDaChannel(kRefReadout, !txfReadoutRequested_)) {
-            txfReadoutRequested_ = true;
-            return false;
-        }
-        if (errorSeen_) return false;
+        if (!ProcedureReadout(kDa, kRefReadout)) return false;
         SetEnterState(0);
         txfFinish_ = false;
         view_.Beep();
@@ -150,11 +156,7 @@ bool clsIndOp_RigT7ZR::SmeterStep() {
         SetEnterState(7);
         return true;
     case 7: {
-        if (!ReadAdChannel(kSdReadout, !smeterRequested_)) {
-            smeterRequested_ = true;
-            return false;
-        }
-        if (errorSeen_) return false;
+        if (!ProcedureReadout(kAd, kSdReadout)) return false;
         if (smeterConfirm_) {
             const int16_t level = adValue_[kSdReadout];
             SendAdjust(smeterS1_ ? kS1SubCommand : kS3SubCommand, level, false);
@@ -198,11 +200,7 @@ bool clsIndOp_RigT7ZR::SweepStep() {
         SetEnterState(11);
         return true;
     case 11: {
-        if (!ReadAdChannel(kLvinReadout, sweepSubStep_ == 0)) {
-            sweepSubStep_ = 1; // the LVIN request is out
-            return false;
-        }
-        if (errorSeen_) return false;
+        if (!ProcedureReadout(kAd, kLvinReadout)) return false;
         sweepRef_ = adValue_[kLvinReadout];
         int i = 0;
         while (i < 4 && !sweepFlag_[i]) ++i;

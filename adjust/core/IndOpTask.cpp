@@ -2,7 +2,7 @@
 // procedures and the parameter listing; and the console's drawing and sending events.
 #include "adjust/core/FrmCom.h"
 #include "adjust/core/IndOp_RigT7ZR.h"
-#include "adjust/core/VbFormat.h"
+#include "adjust/core/NumberForms.h"
 
 #include <cmath>
 

@@ -94,6 +94,7 @@ private:
     bool TxfStep();
     bool SmeterStep();
     bool SweepStep();
+    bool ProcedureReadout(int group, int k);
 
     frmCom& com_;
     clsCmcKdt3Sequence& sequence_;
@@ -132,8 +133,7 @@ private:
     int16_t txfLastSent_ = 0;
     bool txfSent_ = false;
     bool txfFinishLatched_ = false;
-    bool txfReadoutRequested_ = false;
-    bool smeterRequested_ = false;
+    bool readoutRequested_ = false; // the readout request of the current step is out
     bool smeterConfirmed_ = false;
     int sweepSubStep_ = 0;
     int sweepIndex_ = 0;

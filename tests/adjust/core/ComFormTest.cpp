@@ -1,6 +1,4 @@
-#include "adjust/core/FrmCom.h"
-
-#include "AdjustFakes.h"
+#include "LineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +24,10 @@ struct RecordingClient final : IComFormClient {
     std::vector<std::string>& log_;
 };
 
-struct ComRig {
-    ComRig() { com.SetClient(&client, reinterpret_cast<clsCmcKdt3Sequence*>(&seqStandIn)); }
-    CFakeTicks ticks;
-    CFakeComm comm;
-    CFakeTimer timer;
-    frmCom com{comm, timer, ticks};
+struct ComRig : CLineRig {
+    ComRig() { com.SetClient(&client, &seq); }
     std::vector<std::string> log;
     RecordingClient client{log};
-    int seqStandIn = 0; // only passed through to the client
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "adjust/core/Console.h"
-#include "adjust/core/CmcKdt3Sequence.h"
-#include "adjust/core/FrmCom.h"
 
-#include "AdjustFakes.h"
+#include "LineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +21,7 @@ struct RecordingEvents final : IConsoleEvents {
     std::vector<int32_t> waits;
 };
 
-struct ConsoleRig {
+struct ConsoleRig : CLineRig {
     ConsoleRig() {
         com.set_comOpen(true);
         comm.echo = false;
@@ -44,12 +42,6 @@ struct ConsoleRig {
         list.draws.clear();
         return i;
     }
-    CFakeTicks ticks;
-    CFakeComm comm;
-    CFakeTimer timer;
-    frmCom com{comm, timer, ticks};
-    clsCmcRadio radio;
-    clsCmcKdt3Sequence seq{com, radio, ticks};
     clsCmcEeprom eep;
     CFakeList list;
     RecordingEvents events;

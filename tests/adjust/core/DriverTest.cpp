@@ -1,12 +1,12 @@
-#include "adjust/core/FrmCom.h"
-
-#include "AdjustFakes.h"
+#include "LineRig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-struct DriverRig {
+struct DriverRig : CLineRig {
     DriverRig() {
         com.set_comOpen(true);
         comm.ClearEvents();
@@ -26,10 +26,6 @@ struct DriverRig {
         return out;
     }
 
-    CFakeTicks ticks;
-    CFakeComm comm;
-    CFakeTimer timer;
-    frmCom com{comm, timer, ticks};
     clsCmcKdt3Drv& drv = com.kdt3D;
     clsCmcEeprom eep;
 };
@@ -157,15 +153,33 @@ TEST(AdjustDriver, FramesForAnotherExchangeOrDirectionAreIgnored) {
     EXPECT_EQ(r.drv.nowError(), 0);
 }
 
-TEST(AdjustDriver, NoiseBeforeTheFirstFrameDropsTheWholeDelivery) {
+TEST(AdjustDriver, NoiseBeforeAFrameIsDroppedAndTheFrameKept) {
+    // The tail of a frame cut off when the port opened, then records: each delivery starts inside a
+    // frame, and none of the frames after the first end byte is lost.
     DriverRig r;
-    r.Start(clsCmcKdt3Drv::kModeAdjust, kAdjust05);
-    r.drv.read(DriverRig::Cat({Bytes("0102FD"), FromRadio("E82336010005"
-                                                          "3030")}));
-    EXPECT_TRUE(r.drv.Running());
-    r.drv.read(FromRadio("E82336010005"
-                         "3030"));
+    r.Start(clsCmcKdt3Drv::kModeCloneRead, "E223360100");
+    ByteString all = Bytes("30303541FD");
+    for (int a = 0; a < 0x3000; a += 16) {
+        const ByteString rec = RecordFrame(a, ByteString(16, static_cast<uint8_t>(a >> 4)));
+        all.insert(all.end(), rec.begin(), rec.end());
+    }
+    const ByteString end = FromRadio("E5566F726E20496E632E");
+    all.insert(all.end(), end.begin(), end.end());
+    for (size_t at = 0; at < all.size(); at += 190) // as the passes take them at 38400
+        r.drv.read(ByteString(all.begin() + at, all.begin() + std::min(all.size(), at + 190)));
     EXPECT_FALSE(r.drv.Running());
+    EXPECT_EQ(r.drv.nowError(), 0);
+    EXPECT_EQ(r.eep.ReadByte(0x0000), 0x00);
+    EXPECT_EQ(r.eep.ReadByte(0x2FF0), 0xFF);
+
+    DriverRig noise;
+    noise.Start(clsCmcKdt3Drv::kModeAdjust, kAdjust05);
+    noise.drv.read(Bytes("0102FD")); // without a frame to follow: nothing
+    EXPECT_TRUE(noise.drv.Running());
+    noise.drv.read(DriverRig::Cat({Bytes("0102FD"), FromRadio("E82336010005"
+                                                              "3030")}));
+    EXPECT_FALSE(noise.drv.Running());
+    EXPECT_EQ(BytesToHexText(noise.drv.varLastE8Answer()), "23360100053030");
 }
 
 TEST(AdjustDriver, AFrameKeepsOnlyItsLast256Bytes) {

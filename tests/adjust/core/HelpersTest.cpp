@@ -1,5 +1,5 @@
 #include "adjust/core/Common.h"
-#include "adjust/core/VbFormat.h"
+#include "adjust/core/NumberForms.h"
 
 #include "AdjustFakes.h"
 
@@ -84,10 +84,10 @@ TEST(AdjustFormats, FixedPoint) {
     for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.minInt, c.decimals), c.text) << c.value;
 }
 
-TEST(AdjustFormats, StrAndAlignment) {
-    EXPECT_EQ(VbStr(1), " 1");
-    EXPECT_EQ(VbStr(0), " 0");
-    EXPECT_EQ(VbStr(-1), "-1");
+TEST(AdjustFormats, SignedTextAndAlignment) {
+    EXPECT_EQ(SignedText(1), " 1");
+    EXPECT_EQ(SignedText(0), " 0");
+    EXPECT_EQ(SignedText(-1), "-1");
     EXPECT_EQ(RightAlign("5.02V", 7), "  5.02V");
     EXPECT_EQ(RightAlign("12345678", 7), "12345678");
 }

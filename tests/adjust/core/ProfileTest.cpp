@@ -97,14 +97,14 @@ TEST_F(AdjustProfileFiles, TypedValuesRoundTrip) {
     EXPECT_TRUE(profile.saveData("Byte", uint8_t{200}));
     EXPECT_TRUE(profile.saveData("Text", std::string("hello world")));
     EXPECT_TRUE(profile.saveData("Real", 2.5));
-    EXPECT_TRUE(profile.saveData("Money", VbCurrency{12345}));
-    const VbDate when{2024, 2, 29, 23, 5, 9};
+    EXPECT_TRUE(profile.saveData("Money", CurrencyValue{12345}));
+    const DateValue when{2024, 2, 29, 23, 5, 9};
     EXPECT_TRUE(profile.saveData("When", when));
     EXPECT_NE(Read().find("When=2024.02.29-23:05:09\n"), std::string::npos);
     EXPECT_NE(Read().find("Money=1.2345\n"), std::string::npos);
 
-    ProfileValue flag = false, l = int32_t{0}, b = uint8_t{0}, t = std::string(), r = 0.0, m = VbCurrency{},
-                 d = VbDate{};
+    ProfileValue flag = false, l = int32_t{0}, b = uint8_t{0}, t = std::string(), r = 0.0,
+                 m = CurrencyValue{}, d = DateValue{};
     EXPECT_TRUE(profile.loadData("Flag", flag));
     EXPECT_TRUE(profile.loadData("Long", l));
     EXPECT_TRUE(profile.loadData("Byte", b));
@@ -117,8 +117,8 @@ TEST_F(AdjustProfileFiles, TypedValuesRoundTrip) {
     EXPECT_EQ(std::get<uint8_t>(b), 200);
     EXPECT_EQ(std::get<std::string>(t), "hello world");
     EXPECT_EQ(std::get<double>(r), 2.5);
-    EXPECT_EQ(std::get<VbCurrency>(m).scaled, 12345);
-    EXPECT_EQ(std::get<VbDate>(d), when);
+    EXPECT_EQ(std::get<CurrencyValue>(m).scaled, 12345);
+    EXPECT_EQ(std::get<DateValue>(d), when);
 }
 
 TEST_F(AdjustProfileFiles, BooleansDatesAndLongValues) {
@@ -129,10 +129,10 @@ TEST_F(AdjustProfileFiles, BooleansDatesAndLongValues) {
     EXPECT_TRUE(std::get<bool>(yes));
     EXPECT_TRUE(profile.loadData("No", no));
     EXPECT_FALSE(std::get<bool>(no));
-    const VbDate before{2000, 1, 1, 0, 0, 0};
+    const DateValue before{2000, 1, 1, 0, 0, 0};
     ProfileValue d = before;
     EXPECT_TRUE(profile.loadData("Short", d)); // 18 characters: read, but ignored
-    EXPECT_EQ(std::get<VbDate>(d), before);
+    EXPECT_EQ(std::get<DateValue>(d), before);
     ProfileValue text = std::string();
     EXPECT_TRUE(profile.loadData("Quoted", text));
     EXPECT_EQ(std::get<std::string>(text), "  spaced");

@@ -1,7 +1,4 @@
-#include "adjust/core/CmcKdt3Sequence.h"
-#include "adjust/core/FrmCom.h"
-
-#include "AdjustFakes.h"
+#include "LineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +26,7 @@ struct Box final : ICloneErrorBox {
     std::vector<Seen> seen;
 };
 
-struct SeqRig {
+struct SeqRig : CLineRig {
     SeqRig() {
         radio.radioNameM = "2336";
         radio.radionameS = "0100";
@@ -65,12 +62,6 @@ struct SeqRig {
         }
         return out;
     }
-    CFakeTicks ticks;
-    CFakeComm comm;
-    CFakeTimer timer;
-    frmCom com{comm, timer, ticks};
-    clsCmcRadio radio;
-    clsCmcKdt3Sequence seq{com, radio, ticks};
     Check check;
     Box box;
 };

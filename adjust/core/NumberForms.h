@@ -3,7 +3,7 @@
 #include <string>
 
 // A whole number with a blank in front of a non-negative value: " 1", "-1".
-std::string VbStr(long n);
+std::string SignedText(long n);
 // Blanks in front up to `width` characters; a longer text stays whole.
 std::string RightAlign(const std::string& text, size_t width);
 // num / den (den > 0) rounded to the nearest whole number, halves to the even neighbour.

@@ -1,11 +1,11 @@
-#include "adjust/core/VbFormat.h"
+#include "adjust/core/NumberForms.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-std::string VbStr(long n) {
+std::string SignedText(long n) {
     return (n >= 0 ? " " : "") + std::to_string(n);
 }
 
