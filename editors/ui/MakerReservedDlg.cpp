@@ -1,12 +1,10 @@
 #include "editors/ui/MakerReservedDlg.h"
 
-#include "model/NodeAccess.h"
-
-CT7ZRMakerReservedDlg::CT7ZRMakerReservedDlg(CNode& root, const ShellContext& shell, QWidget* parent)
-    : CFormDialog(MakerReservedTemplate(), form_, root, parent), shell_(shell) {}
+CT7ZRMakerReservedDlg::CT7ZRMakerReservedDlg(const ShellContext& shell, QWidget* parent)
+    : CFormDialog(MakerReservedTemplate(), form_, shell, parent) {}
 
 bool CT7ZRMakerReservedDlg::OnOK() {
     if (!CFormDialog::OnOK()) return false;
-    SetDocumentModified(shell_, true);
+    MarkModified();
     return true;
 }

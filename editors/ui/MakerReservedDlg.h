@@ -7,7 +7,7 @@
 class CT7ZRMakerReservedDlg : public CFormDialog {
     Q_OBJECT
 public:
-    CT7ZRMakerReservedDlg(CNode& root, const ShellContext& shell, QWidget* parent = nullptr);
+    explicit CT7ZRMakerReservedDlg(const ShellContext& shell, QWidget* parent = nullptr);
 
 protected:
     // Stores and marks the document modified, so that the changes are not lost on exit unasked.
@@ -15,5 +15,4 @@ protected:
 
 private:
     CT7ZRMakerReservedForm form_;
-    ShellContext shell_;
 };

@@ -7,9 +7,8 @@
 class CT7ZRMchDlg : public CFormDialog {
     Q_OBJECT
 public:
-    // root is the document's tree; OK marks shell's document modified.
-    CT7ZRMchDlg(int edition, CNode& root, int channel, int bank, const ShellContext& shell,
-                QWidget* parent = nullptr);
+    // A channel of shell's document; OK marks the document modified.
+    CT7ZRMchDlg(int edition, const ShellContext& shell, int channel, int bank, QWidget* parent = nullptr);
 
     CT7ZRMchDlgForm& MchForm() { return form_; }
 
@@ -18,17 +17,16 @@ protected:
 
 private:
     CT7ZRMchDlgForm form_;
-    ShellContext shell_;
 };
 
 class CT7ZRMchLMRDlg : public CT7ZRMchDlg {
     Q_OBJECT
 public:
-    CT7ZRMchLMRDlg(CNode& root, int channel, int bank, const ShellContext& shell, QWidget* parent = nullptr);
+    CT7ZRMchLMRDlg(const ShellContext& shell, int channel, int bank, QWidget* parent = nullptr);
 };
 
 class CT7ZRMchPMRDlg : public CT7ZRMchDlg {
     Q_OBJECT
 public:
-    CT7ZRMchPMRDlg(CNode& root, int channel, int bank, const ShellContext& shell, QWidget* parent = nullptr);
+    CT7ZRMchPMRDlg(const ShellContext& shell, int channel, int bank, QWidget* parent = nullptr);
 };

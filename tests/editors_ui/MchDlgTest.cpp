@@ -1,4 +1,5 @@
 #include "editors/ui/MchDlg.h"
+#include "EditorTestSupport.h"
 #include "editors/forms/MchNodes.h"
 #include "editors/ui/MakerReservedDlg.h"
 #include "editors/ui/ToneCodeCombo.h"
@@ -19,36 +20,17 @@
 
 namespace {
 
-// A document that only keeps its modified flag.
-class CFlagDocument final : public IDocument {
-public:
-    explicit CFlagDocument(CCloneManager* hub) : hub_(hub) {}
-    void SetModifiedFlag(bool modified) override { modified_ = modified; }
-    bool IsModifiedFlag() const override { return modified_; }
-    void RunFileNew() override {}
-    CCloneManager* GetHub() override { return hub_; }
-
-private:
-    CCloneManager* hub_;
-    bool modified_ = false;
-};
-
 class MchDlgView : public ::testing::TestWithParam<int> {
 protected:
-    MchDlgView() : hub(CreateT7ZRHub()), doc(hub.get()), root(*hub->radioData->GetRoot()) {
-        hub->model->SetModel(GetParam(), 1);
-        shell.document = &doc;
-    }
+    MchDlgView() : root(doc.Root()) { doc.GetHub()->model->SetModel(GetParam(), 1); }
     CNode& F(int n) { return MchFields(NodeAtPath(root, "Mch"), n); }
     int Get(int n, const char* child) { return GetChildInt(&F(n), child); }
     std::unique_ptr<CT7ZRMchDlg> Dialog(int channel, int bank = 1) {
-        return std::make_unique<CT7ZRMchDlg>(GetParam(), root, channel, bank, shell);
+        return std::make_unique<CT7ZRMchDlg>(GetParam(), doc.Shell(), channel, bank);
     }
 
-    std::unique_ptr<CT7ZRCloneManager> hub;
-    CFlagDocument doc;
+    CTestDocument doc;
     CNode& root;
-    ShellContext shell;
 };
 
 TEST_P(MchDlgView, EveryControlIsReachedByKeyboardAndNamedByItsLabel) {
@@ -123,7 +105,7 @@ TEST_P(MchDlgView, OkWritesTheChannelAndMarksTheDocument) {
         return d.Press(IDOK);
     });
     EXPECT_EQ(dialog->DoModal(), IDOK);
-    EXPECT_TRUE(doc.IsModifiedFlag());
+    EXPECT_TRUE(doc.modified);
     EXPECT_EQ(Get(3, "ChOn"), 1);
     EXPECT_EQ(Get(3, "FreqRx"), 433100000);
     EXPECT_EQ(Get(3, "FreqTx"), 433100000);
@@ -142,7 +124,7 @@ TEST_P(MchDlgView, CancelWritesNothing) {
         return d.Press(IDCANCEL);
     });
     EXPECT_EQ(dialog->DoModal(), IDCANCEL);
-    EXPECT_FALSE(doc.IsModifiedFlag());
+    EXPECT_FALSE(doc.modified);
     EXPECT_EQ(Get(3, "ChOn"), 0);
 }
 
@@ -161,13 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, MchDlgView, ::testing::Values(kEditionLMR, kE
                          [](const auto& info) { return info.param == kEditionPMR ? "PMR" : "LMR"; });
 
 TEST(MakerReservedDlgView, OpensTheTimersAndOkStoresAndMarksTheDocument) {
-    auto hub = CreateT7ZRHub();
-    hub->ResetToDefaults();
-    CFlagDocument doc(hub.get());
-    CNode& root = *hub->radioData->GetRoot();
-    CNode& makerR = NodeAtPath(root, "MakerR");
+    CTestDocument doc;
+    CNode& makerR = NodeAtPath(doc.Root(), "MakerR");
     SetChildInt(&makerR, "SqlDelayTim", 150);
-    CT7ZRMakerReservedDlg dialog(root, ShellContext{nullptr, &doc});
+    CT7ZRMakerReservedDlg dialog(doc.Shell());
     CDialogRunnerScope runner([&](CTemplateDialog& d) {
         CDialogControls& c = d.Controls();
         EXPECT_EQ(d.windowTitle(), "Maker Reserved");
@@ -181,7 +160,7 @@ TEST(MakerReservedDlgView, OpensTheTimersAndOkStoresAndMarksTheDocument) {
     });
     int setMode = GetChildInt(&makerR, "SetModeAcs");
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_TRUE(doc.IsModifiedFlag());
+    EXPECT_TRUE(doc.modified);
     EXPECT_EQ(GetChildInt(&makerR, "SqlDelayTim"), 250);
     EXPECT_EQ(GetChildInt(&makerR, "PllRef"), 1);
     EXPECT_EQ(GetChildInt(&makerR, "SetModeAcs"), 1 - setMode);
