@@ -15,7 +15,7 @@ IPrompt* GetPrompt() {
 int ShowMessageBox(const std::string& text, unsigned style) {
     if (g_prompt) return g_prompt->MessageBox(text, style);
     unsigned buttons = style & MB_BUTTONMASK;
-    return buttons == MB_YESNO ? IDNO : buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
+    return buttons == MB_YESNO ? IDNO : buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL ? IDCANCEL : IDOK;
 }
 
 void SetActiveDocument(IDocument* document) {
