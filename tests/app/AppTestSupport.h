@@ -1,0 +1,140 @@
+#pragma once
+// Scripted stand-ins for the modal steps and the windows around the document, shared by the shell's
+// tests.
+#include "app/CloneSupportDoc.h"
+#include "app/Modal.h"
+#include "app/ShellFrame.h"
+#include "clone/ui/SettingsProfile.h"
+#include "model/Shell.h"
+
+#include <QDialog>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records every message box and answers from a queue; without a queued answer the first button
+// (OK or Yes).
+class CScriptedPrompt : public IPrompt {
+public:
+    struct Box {
+        std::string text;
+        unsigned style;
+    };
+    int MessageBox(const std::string& text, unsigned style) override {
+        boxes.push_back({text, style});
+        if (!answers.empty()) {
+            int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return (style & MB_BUTTONMASK) == MB_YESNO || (style & MB_BUTTONMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Box& box : boxes) texts.push_back(box.text);
+        return texts;
+    }
+    std::vector<Box> boxes;
+    std::deque<int> answers;
+};
+
+// Answers dialogs with queued handlers (each gets the dialog and returns IDOK or IDCANCEL; without
+// one the dialog is cancelled) and file dialogs with queued paths (none: cancelled).
+class CScriptedModal : public IModalRunner {
+public:
+    using DialogHandler = std::function<int(QDialog&)>;
+    int RunDialog(QDialog& dialog) override {
+        dialogs.push_back(dialog.windowTitle().toStdString());
+        if (dialogHandlers.empty()) return IDCANCEL;
+        DialogHandler handler = std::move(dialogHandlers.front());
+        dialogHandlers.pop_front();
+        return handler(dialog);
+    }
+    QAction* RunMenu(QMenu&, const QPoint&) override { return nullptr; }
+    QString GetOpenFileName(QWidget*) override { return Next(openPaths, "Open"); }
+    QString GetSaveFileName(QWidget*, const QString& proposed) override {
+        proposedNames.push_back(proposed.toStdString());
+        return Next(savePaths, "Save As");
+    }
+
+    std::deque<DialogHandler> dialogHandlers;
+    std::deque<QString> openPaths;
+    std::deque<QString> savePaths;
+    std::vector<std::string> dialogs;     // titles of the dialogs run, file dialogs included
+    std::vector<std::string> proposedNames;
+
+private:
+    QString Next(std::deque<QString>& queue, const char* title) {
+        dialogs.emplace_back(title);
+        if (queue.empty()) return {};
+        QString path = queue.front();
+        queue.pop_front();
+        return path;
+    }
+};
+
+// A document host without windows.
+class CFakeDocumentHost : public IDocumentHost {
+public:
+    IPrompt& Prompt() override { return prompt; }
+    IModalRunner& Modal() override { return modal; }
+    QWidget* DialogParent() override { return nullptr; }
+    void RunFileNew() override { ++fileNews; }
+    void RebuildTree() override { ++treeRebuilds; }
+    void OnTitleChanged() override { ++titleChanges; }
+    void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
+
+    CScriptedPrompt prompt;
+    CScriptedModal modal;
+    int fileNews = 0;
+    int treeRebuilds = 0;
+    int titleChanges = 0;
+    std::vector<std::string> recent;
+};
+
+// A main frame without windows.
+class CFakeShellFrame : public IShellFrame {
+public:
+    void SetListPositionText(const std::string& text) override { positionText = text; }
+    void FocusTreeView() override {}
+    void FocusListFrame() override {}
+    void RefreshBankIcons() override {}
+    void RefreshList() override {}
+    int GetCurrentList() const override { return 0; }
+    bool IsShownView(const CView*) const override { return false; }
+    IModalRunner& Modal() override { return modal; }
+    IPrompt& Prompt() override { return prompt; }
+    void TrackPopupMenu(std::span<const int>, const QPoint&) override {}
+    void RequestCommandUpdate() override {}
+
+    std::string positionText;
+    CScriptedPrompt prompt;
+    CScriptedModal modal;
+};
+
+// A private settings file and temporary folder for one test.
+class CTestEnvironment {
+public:
+    CTestEnvironment();
+    ~CTestEnvironment();
+    CTestEnvironment(const CTestEnvironment&) = delete;
+    CTestEnvironment& operator=(const CTestEnvironment&) = delete;
+
+    QString SettingsPath() const { return dir_.filePath("config/Vorn/WK-T7ZR.ini"); }
+    QString File(const QString& name) const { return dir_.filePath(name); }
+    std::string FilePath(const std::string& name) const { return File(QString::fromStdString(name)).toStdString(); }
+    QString TempFolder() const { return dir_.filePath("tmp"); }
+    // The temporary files in the private temporary folder.
+    QStringList TempFiles() const;
+    CSettingsProfile& Profile() { return *profile_; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldTmp_;
+    bool hadTmp_ = false;
+    std::unique_ptr<CSettingsProfile> profile_;
+};
