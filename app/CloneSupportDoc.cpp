@@ -232,7 +232,8 @@ bool CCloneSupportDoc::DoSave() {
 CT7ZRCloneSupportDoc::CT7ZRCloneSupportDoc(IDocumentHost& host, IProfile& profile, CloneRsIoServices services,
                                            const IPasswordProvider* passwords)
     : CCloneSupportDoc(host, profile) {
-    Setup(CreateT7ZRHub(this, std::make_unique<CT7ZRCloneRsIoManager>(services),
+    if (!services.prompt) services.prompt = &host.Prompt();
+    Setup(CreateT7ZRHub(GetShellContext(), std::make_unique<CT7ZRCloneRsIoManager>(services),
                         std::make_unique<CT7ZRCloneFileIoManager>(), passwords));
 }
 

@@ -3,9 +3,9 @@
 // files) with the commands that act on it. One document lives for the whole run; New, Open, the
 // edition change and Clone Read reuse it.
 //
-// For editors: sheets, pages and dialogs reach the tree through the node helpers (FindByPath,
-// SetDocumentModified in model/NodeAccess.h), or through GetDocument() of their view:
-//     static_cast<CCloneSupportDoc&>(GetDocument()).GetRoot()
+// For editors: sheets, pages and dialogs reach the tree through the node helpers of
+// model/NodeAccess.h with the document's shell context (CViewContext::shell, or GetShellContext()):
+//     FindByPath(context.shell, "Mch"); SetDocumentModified(context.shell, true);
 #include "app/Document.h"
 #include "clone/core/CloneFileConverter.h"
 #include "clone/core/CloneRsIoDriver.h"
@@ -67,6 +67,8 @@ public:
     // defaults again.
     void ClearModified();
     CNode& GetRoot() const { return *hub_->radioData->GetRoot(); }
+    // This document and the program's prompt, as the model's helpers and the editors take them.
+    ShellContext GetShellContext() { return {&host_.Prompt(), this}; }
     CCloneRsIoDriver* GetDriver() const;
     const std::string& GetTempPath() const;
 

@@ -8,6 +8,7 @@
 // The list frame creates every sheet once at start-up and owns it.
 #include "app/View.h"
 #include "app/print/PrinterDC.h"
+#include "model/Shell.h"
 
 #include <memory>
 #include <string>
@@ -15,10 +16,12 @@
 class CT7ZRDoc;
 class QWidget;
 
-// What a sheet's constructor gets: its document and the main frame.
+// What a sheet's, page's or dialog's constructor gets: its document, the main frame, and the shell
+// context (prompt and document) for the node helpers of model/NodeAccess.h.
 struct CViewContext {
     CT7ZRDoc& document;
     IShellFrame& frame;
+    ShellContext shell;
 };
 
 class CTableView : public CView {

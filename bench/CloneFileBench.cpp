@@ -9,7 +9,7 @@
 namespace {
 
 struct Setup {
-    Setup() : hub(CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>())) {
+    Setup() : hub(CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>())) {
         files = static_cast<CT7ZRCloneFileIoManager*>(GetCloneFileIoManager(hub.get()));
         for (uint32_t a = 0; a < 0x3000; ++a) hub->Image().SetByte(a, static_cast<int>((a * 37 + 11) & 0xFF));
         std::string status;

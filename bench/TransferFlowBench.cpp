@@ -108,10 +108,10 @@ void Flow(benchmark::State& state, bool write, bool paced) {
     Profile profile;
     profile.device = sim.SlavePath();
     Shell shell;
-    SetPrompt(&shell);
     DocumentStub document;
     auto hub = CreateT7ZRHub(
-        &document, std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile, &shell, &shell}),
+        {&shell, &document},
+        std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile, &shell, &shell, nullptr, &shell}),
         std::make_unique<CT7ZRCloneFileIoManager>());
     document.hub = hub.get();
     hub->ResetToDefaults();
@@ -150,7 +150,6 @@ void Flow(benchmark::State& state, bool write, bool paced) {
         state.counters["cpu_share"] = cpuShare / runs;
         state.counters["seconds"] = measured / runs;
     }
-    SetPrompt(nullptr);
 }
 
 void BM_CloneReadPaced(benchmark::State& state) {

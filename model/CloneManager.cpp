@@ -66,7 +66,7 @@ int CCloneManager::DistributeImage() {
 
 int CCloneManager::ConfirmMakerReserve(unsigned style) {
     if (model->IsMakerReserved()) return IDCANCEL;
-    int answer = ShowMessageBox(LoadString(IDS_CAUTION_MAKER_RESERVE), style);
+    int answer = ShowMessageBox(prompt, LoadString(IDS_CAUTION_MAKER_RESERVE), style);
     if (answer == IDOK || answer == IDYES) model->SetMakerReserved(1);
     return answer;
 }
@@ -79,7 +79,8 @@ int CT7ZRCloneManager::ConfirmMakerReserve() {
     return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
 }
 
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document, std::unique_ptr<CCloneManagerObject> rsIo,
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(const ShellContext& shell,
+                                                 std::unique_ptr<CCloneManagerObject> rsIo,
                                                  std::unique_ptr<CCloneManagerObject> fileIo,
                                                  const IPasswordProvider* passwords) {
     auto hub = std::make_unique<CT7ZRCloneManager>();
@@ -90,7 +91,8 @@ std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document, std::uniqu
     hub->model = std::make_unique<CT7ZRModelManager>();
     hub->rsIo = rsIo ? std::move(rsIo) : std::make_unique<CCloneManagerObject>();
     hub->fileIo = fileIo ? std::move(fileIo) : std::make_unique<CCloneManagerObject>();
-    hub->document = document;
+    hub->document = shell.document;
+    hub->prompt = shell.prompt;
     hub->AttachManagers();
     return hub;
 }

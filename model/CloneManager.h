@@ -1,11 +1,11 @@
 #pragma once
 #include "model/MemoryImage.h"
 #include "model/Node.h"
+#include "model/Shell.h"
 
 #include <memory>
 
 class CCloneManager;
-class IDocument;
 class IPasswordProvider;
 
 // Base of every manager of a hub: a back pointer to the hub, set when the hub attaches it.
@@ -66,7 +66,8 @@ private:
 
 class CModelManager;
 
-// The seven managers of a document and the document itself (not owned).
+// The seven managers of a document, the document itself and the prompt that answers the hub's
+// questions (neither owned; without a prompt every question is refused).
 class CCloneManagerTemplate {
 public:
     // Out of line, so that users of the hub need not see every manager's class.
@@ -83,6 +84,7 @@ public:
     std::unique_ptr<CCloneManagerObject> rsIo;
     std::unique_ptr<CCloneManagerObject> fileIo;
     IDocument* document = nullptr;
+    IPrompt* prompt = nullptr;
 };
 
 // The hub: resets, collects and distributes the image and confirms maker-reserved mode.
@@ -104,10 +106,11 @@ public:
     int ConfirmMakerReserve();
 };
 
-// Builds a hub with the model's managers (serial and file managers as given, stand-ins otherwise)
-// and attaches them: the tree is built and the image is 12,288 zero bytes. The default images take
-// their user password and dealer passcode from passwords (read once, here), the built-in ones without.
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(IDocument* document = nullptr,
+// Builds a hub for shell's document and prompt with the model's managers (serial and file managers
+// as given, stand-ins otherwise) and attaches them: the tree is built and the image is 12,288 zero
+// bytes. The default images take their user password and dealer passcode from passwords (read once,
+// here), the built-in ones without.
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(const ShellContext& shell = {},
                                                  std::unique_ptr<CCloneManagerObject> rsIo = nullptr,
                                                  std::unique_ptr<CCloneManagerObject> fileIo = nullptr,
                                                  const IPasswordProvider* passwords = nullptr);

@@ -43,10 +43,9 @@ void CModelManager::SetModel(int index, int notify) {
 }
 
 int CModelManager::ChangeModel(int index, int ask) {
-    if (ask && ShowMessageBox(kChangeModelText, MB_YESNO) != IDYES) return 0;
+    if (ask && ShowMessageBox(GetHub()->prompt, kChangeModelText, MB_YESNO) != IDYES) return 0;
     SetModel(index, 1);
-    IDocument* document = GetHub()->document ? GetHub()->document : GetActiveDocument();
-    if (document) {
+    if (IDocument* document = GetHub()->document) {
         document->SetModifiedFlag(false);
         document->RunFileNew();
     }

@@ -10,14 +10,13 @@
 
 int g_busy = 0;
 
-CNode* GetActiveRoot() {
-    IDocument* document = GetActiveDocument();
-    CCloneManager* hub = document ? document->GetHub() : nullptr;
+CNode* GetActiveRoot(const ShellContext& shell) {
+    CCloneManager* hub = shell.document ? shell.document->GetHub() : nullptr;
     return hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
 }
 
-CNode* FindByPath(std::string_view path) {
-    return FindByPath(GetActiveRoot(), path);
+CNode* FindByPath(const ShellContext& shell, std::string_view path) {
+    return FindByPath(GetActiveRoot(shell), path);
 }
 
 CNode* FindByPath(CNode* root, std::string_view path) {
@@ -41,8 +40,8 @@ CNode& NodeAtPath(CNode& root, std::string_view path) {
     return *node;
 }
 
-void SetDocumentModified(bool flag) {
-    if (IDocument* document = GetActiveDocument()) document->SetModifiedFlag(flag);
+void SetDocumentModified(const ShellContext& shell, bool flag) {
+    if (shell.document) shell.document->SetModifiedFlag(flag);
 }
 
 CNode& ChildOf(const CNode& parent, std::string_view name) {

@@ -10,13 +10,14 @@ class CFreqValue;
 // Dotted paths from the root of the radio data tree ("Mch.CH5.FreqRx"); the empty path is the root.
 // FindByPath returns null for a path that does not exist; NodeAtPath treats that as the programming
 // error it is and throws a std::logic_error naming the path.
-CNode* FindByPath(std::string_view path); // in the active document
 CNode* FindByPath(CNode* root, std::string_view path);
 CNode& NodeAtPath(CNode& root, std::string_view path);
-CNode* GetActiveRoot();
 
-// Marks the active document modified (or not).
-void SetDocumentModified(bool flag);
+// The same in the active document of shell, and that document's modified flag. Without a document
+// (or before its hub has a tree) no path resolves and nothing is marked.
+CNode* GetActiveRoot(const ShellContext& shell);
+CNode* FindByPath(const ShellContext& shell, std::string_view path);
+void SetDocumentModified(const ShellContext& shell, bool flag);
 
 // A named child of parent; a missing child throws a std::logic_error naming it.
 CNode& ChildOf(const CNode& parent, std::string_view name);

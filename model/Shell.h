@@ -54,11 +54,15 @@ public:
     virtual void SetCurSel(int index) = 0;
 };
 
-// The program-wide prompt (message boxes) and active document. Either may be unset: without a
-// prompt every question is answered as refused, without a document no path resolves.
-void SetPrompt(IPrompt* prompt);
-IPrompt* GetPrompt();
-int ShowMessageBox(const std::string& text, unsigned style);
+// The program around the model: the prompt that shows its message boxes and the active document.
+// Whoever builds a hub or an editor hands one in (the program its message boxes and its document,
+// tests scripted ones); the model keeps none of its own. Either may be null: without a prompt every
+// question is answered as refused, without a document no path resolves and nothing is marked
+// modified. Both must outlive whatever they are handed to.
+struct ShellContext {
+    IPrompt* prompt = nullptr;
+    IDocument* document = nullptr;
+};
 
-void SetActiveDocument(IDocument* document);
-IDocument* GetActiveDocument();
+// Asks prompt; without one the answer is the refusal of the style's buttons (No, Cancel or OK).
+int ShowMessageBox(IPrompt* prompt, const std::string& text, unsigned style);

@@ -220,7 +220,11 @@ void CCloneRsIoDriver::ShowStatus(int id) {
 }
 
 void CCloneRsIoDriver::ShowBox(int id, unsigned style) {
-    ShowMessageBox(LoadString(id), style);
+    Ask(LoadString(id), style);
+}
+
+int CCloneRsIoDriver::Ask(const std::string& text, unsigned style) {
+    return ShowMessageBox(services_.prompt, text, style);
 }
 
 bool CCloneRsIoDriver::ReportCommonFailure(int result) {
@@ -245,7 +249,7 @@ bool CCloneRsIoDriver::ReportCommonFailure(int result) {
 int CCloneRsIoDriver::CloneRead() {
     if (IsDataModified()) {
         const std::string question = LoadString(IDS_CONFIRM_READ) + "," + LoadString(IDS_CONFIRM_READ_EDITED);
-        if (ShowMessageBox(question, MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
+        if (Ask(question, MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
     }
 
     int result = IdentifyAndCheck(kFlowRead);
@@ -274,7 +278,7 @@ int CCloneRsIoDriver::CloneRead() {
 }
 
 int CCloneRsIoDriver::CloneWrite() {
-    if (ShowMessageBox(LoadString(IDS_CONFIRM_WRITE), MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
+    if (Ask(LoadString(IDS_CONFIRM_WRITE), MB_OKCANCEL) != IDOK) return CLONE_CANCELLED;
 
     // The lines to send are made before anything goes on the wire, into an emptied file, so a failed
     // export sends nothing and an earlier transfer's lines are never sent.

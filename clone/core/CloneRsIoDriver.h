@@ -12,16 +12,18 @@ class CBlockValue;
 class IBeeper;
 class IClock;
 class IProfile;
+class IPrompt;
 
 // What a transfer reaches outside the model. Every pointer may be null: no profile reads the
 // defaults and stores nothing, no shell shows nothing, no beeper stays silent, no clock means the
-// steady clock. Message boxes go through the program-wide prompt (model/Shell.h). The services must
+// steady clock, no prompt answers every question as refused (model/Shell.h). The services must
 // outlive the driver, whose destruction still writes the port settings.
 struct CloneRsIoServices {
     IProfile* profile = nullptr;
     ICloneRsIoShell* shell = nullptr;
     IBeeper* beeper = nullptr;
     IClock* clock = nullptr;
+    IPrompt* prompt = nullptr;
 };
 
 // The result beeps: success two short 1000 Hz tones, failure four long 500 Hz ones, each pattern
@@ -82,6 +84,8 @@ protected:
     virtual bool IsReadComplete(const std::string& path);
 
     const CloneRsIoServices& Services() const { return services_; }
+    // A message box through the services' prompt; its answer.
+    int Ask(const std::string& text, unsigned style);
 
 private:
     enum Flow : int { kFlowRead = 1, kFlowWrite = 3, kFlowInformation = 4 };

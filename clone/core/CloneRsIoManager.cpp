@@ -90,7 +90,7 @@ bool CCloneRsIoManager::IsReadComplete(const std::string& path) {
 bool CCloneRsIoManager::ConfirmMakerWrite() {
     CCloneManager* hub = GetHub();
     if (!hub || !hub->model || !hub->model->IsMakerReserved()) return true;
-    return ShowMessageBox(LoadString(IDS_CAUTION_MAKER_RESERVE), MB_YESNO | MB_ICONWARNING) == IDYES;
+    return Ask(LoadString(IDS_CAUTION_MAKER_RESERVE), MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 int CCloneRsIoManager::CloneRead() {

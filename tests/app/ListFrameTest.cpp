@@ -29,7 +29,7 @@ class ListFrameTest : public ::testing::Test {
 protected:
     void Make() {
         document = std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
-        list = std::make_unique<CT7ZRListFrame>(CViewContext{*document, frame}, registry);
+        list = std::make_unique<CT7ZRListFrame>(CViewContext{*document, frame, document->GetShellContext()}, registry);
     }
     void TearDown() override {
         list.reset();

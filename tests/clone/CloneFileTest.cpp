@@ -93,7 +93,7 @@ public:
 class CloneFileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        hub = CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
+        hub = CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
         auto counting = std::make_unique<CountingAdjust>();
         adjust = counting.get();
         counting->SetHub(hub.get());
@@ -210,7 +210,7 @@ TEST_F(CloneFileManagerTest, CommentIsCutTo32AndCannotBreakTheLine) {
 TEST(CloneFileManager, CommentIsTakenFromTheTreeBeforeTheNormalisationPass) {
     ScratchFolder folder;
     const std::string path = folder.File("fleet.KDT");
-    auto hub = CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
+    auto hub = CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
     hub->ResetToDefaults();
     CNode* root = hub->radioData->GetRoot();
     NodeAtPath(*root, "CommonSet.Common1.Comment1").SetText("FLEET 7");

@@ -191,19 +191,18 @@ public:
         : sim(std::move(config)), clock(clockFactor) {
         started = sim.Start();
         profile.WriteProfileString(kProfileCommPort, ProfileDeviceEntry(1), sim.SlavePath());
-        SetPrompt(&shell);
-        CloneRsIoServices services{&profile, &shell, &shell, &clock};
+        CloneRsIoServices services{&profile, &shell, &shell, &clock, &shell};
         std::unique_ptr<CCloneRsIoManager> rsIo;
         if (manager == Manager::kModel)
             rsIo = std::make_unique<CT7ZRCloneRsIoManager>(services);
         else
             rsIo = std::make_unique<CCloneRsIoManager>(services);
-        hub = CreateT7ZRHub(&document, std::move(rsIo), std::make_unique<CT7ZRCloneFileIoManager>());
+        hub =
+            CreateT7ZRHub({&shell, &document}, std::move(rsIo), std::make_unique<CT7ZRCloneFileIoManager>());
         document.hub = hub.get();
         hub->ResetToDefaults();
         driver = GetCloneRsIoManager(hub.get());
     }
-    ~Rig() { SetPrompt(nullptr); }
 
     std::vector<SimFrame> FramesOf(uint8_t command) const {
         std::vector<SimFrame> out;
@@ -556,7 +555,7 @@ TEST(PortSettings, PortNumberIsClampedAndWrittenBack) {
         profile.values["CommPort/PortBaud"] = "2";
         {
             auto hub =
-                CreateT7ZRHub(nullptr, std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile}));
+                CreateT7ZRHub({}, std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile}));
             CCloneRsIoManager* driver = GetCloneRsIoManager(hub.get());
             EXPECT_EQ(driver->GetPort(), port) << stored;
             EXPECT_EQ(driver->GetSpeedMode(), 2);
@@ -582,7 +581,7 @@ TEST(PortSettings, DevicesComeFromTheSettings) {
 TEST(TransferFile, IsPrivateAndGoesWithItsOwner) {
     std::string path;
     {
-        auto hub = CreateT7ZRHub(nullptr, std::make_unique<CT7ZRCloneRsIoManager>());
+        auto hub = CreateT7ZRHub({}, std::make_unique<CT7ZRCloneRsIoManager>());
         path = GetCloneRsIoManager(hub.get())->GetTransferPath();
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("cl", 0), 0u);

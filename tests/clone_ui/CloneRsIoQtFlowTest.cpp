@@ -50,16 +50,12 @@ protected:
         main.resize(500, 300);
         main.statusBar();
         main.show();
-        SetPrompt(&prompt);
-        CloneRsIoServices services{profile.get(), &ui, &beeper, nullptr};
-        hub = CreateT7ZRHub(nullptr, std::make_unique<CT7ZRCloneRsIoManager>(services),
+        CloneRsIoServices services{profile.get(), &ui, &beeper, nullptr, &prompt};
+        hub = CreateT7ZRHub({.prompt = &prompt}, std::make_unique<CT7ZRCloneRsIoManager>(services),
                             std::make_unique<CT7ZRCloneFileIoManager>());
         driver = GetCloneRsIoManager(hub.get());
     }
-    void TearDown() override {
-        hub.reset();
-        SetPrompt(nullptr);
-    }
+    void TearDown() override { hub.reset(); }
 
     // Closes the Information dialog once it is up, noting its model line.
     void CloseInformation() {

@@ -83,14 +83,12 @@ TEST(MessageBoxPromptTest, EscapeRefuses) {
 
 TEST(MessageBoxPromptTest, ServesAsTheModelsPrompt) {
     CMessageBoxPrompt prompt;
-    SetPrompt(&prompt);
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });
-    EXPECT_EQ(ShowMessageBox("sure?", MB_OKCANCEL), IDCANCEL);
-    SetPrompt(nullptr);
+    EXPECT_EQ(ShowMessageBox(&prompt, "sure?", MB_OKCANCEL), IDCANCEL);
 }
 
 } // namespace

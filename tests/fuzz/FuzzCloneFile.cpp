@@ -10,7 +10,7 @@
 namespace {
 CT7ZRCloneFileIoManager& Manager() {
     static std::unique_ptr<CT7ZRCloneManager> hub =
-        CreateT7ZRHub(nullptr, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
+        CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
     return static_cast<CT7ZRCloneFileIoManager&>(*hub->fileIo);
 }
 } // namespace
@@ -40,5 +40,6 @@ std::vector<std::string> FuzzSeeds() {
     std::string whole = manager.FormatLines(kFileSaveRanges);
     std::string lf = whole;
     for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
-    return {whole, lf, "23360100\r\n#\r\n", "23360100\r\n# comment\r\n0000100102030405060708090A0B0C0D0E0F10\r\n", ""};
+    return {whole, lf, "23360100\r\n#\r\n",
+            "23360100\r\n# comment\r\n0000100102030405060708090A0B0C0D0E0F10\r\n", ""};
 }

@@ -23,8 +23,7 @@ const CMemoryImage& Pmr() {
 
 std::vector<int> Bytes(const CMemoryImage& image, uint32_t address, uint32_t length) {
     std::vector<int> bytes;
-    for (uint32_t i = 0; i < length; ++i)
-        bytes.push_back(image.GetByte(address + i));
+    for (uint32_t i = 0; i < length; ++i) bytes.push_back(image.GetByte(address + i));
     return bytes;
 }
 
@@ -59,15 +58,11 @@ TEST(DefaultImages, EditionsDifferInExactlyTheNamedBytes) {
     // Outside the channel records and the tone code records every named byte differs; inside them
     // the records' bytes 16 and 18 are 0x00 in both editions.
     std::vector<uint32_t> named = {0x00A1, 0x00AF, 0x01BA, 0x01C3};
-    for (uint32_t a = 0x0160; a <= 0x0163; ++a)
-        named.push_back(a);
-    for (uint32_t a = 0x017E; a <= 0x0195; ++a)
-        named.push_back(a);
+    for (uint32_t a = 0x0160; a <= 0x0163; ++a) named.push_back(a);
+    for (uint32_t a = 0x017E; a <= 0x0195; ++a) named.push_back(a);
     for (uint32_t r = 0; r < 256; ++r)
-        for (uint32_t byte : {15u, 17u, 19u})
-            named.push_back(0x0400 + 20 * r + byte);
-    for (uint32_t a : named)
-        EXPECT_EQ(differing.count(a), 1u) << "no difference at " << std::hex << a;
+        for (uint32_t byte : {15u, 17u, 19u}) named.push_back(0x0400 + 20 * r + byte);
+    for (uint32_t a : named) EXPECT_EQ(differing.count(a), 1u) << "no difference at " << std::hex << a;
 }
 
 TEST(DefaultImages, BytesNotDescribedAreZero) {
@@ -193,7 +188,7 @@ class DefaultPasswords : public ::testing::TestWithParam<PasswordCase> {};
 TEST_P(DefaultPasswords, ComeFromTheProviderOrFallBack) {
     const PasswordCase& c = GetParam();
     FixedPasswords passwords(c.user, c.dealer);
-    auto hub = CreateT7ZRHub(nullptr, nullptr, nullptr, &passwords);
+    auto hub = CreateT7ZRHub({}, nullptr, nullptr, &passwords);
     for (int edition : {kEditionLMR, kEditionPMR}) {
         hub->model->SetModel(edition, 1);
         EXPECT_EQ(Bytes(hub->Image(), 0x0080, 5), c.bytes) << "edition " << edition;
@@ -296,8 +291,7 @@ TEST_P(NewDocument, DecodesToTheFactoryChannels) {
     EXPECT_EQ(hub->model->GetModel(), edition);
     EXPECT_EQ(hub->Image().GetByte(0x00A1), edition == kEditionPMR ? 0x10 : 0x00);
     EXPECT_EQ(value("Mch.BnkSet1"), 16);
-    for (int b = 2; b <= 16; ++b)
-        EXPECT_EQ(value("Mch.BnkSet" + std::to_string(b)), 0) << b;
+    for (int b = 2; b <= 16; ++b) EXPECT_EQ(value("Mch.BnkSet" + std::to_string(b)), 0) << b;
     EXPECT_EQ(value("Mch.PrioA"), 1);
     EXPECT_EQ(value("Mch.PrioB"), 1);
     EXPECT_EQ(value("Mch.Emr"), 0);
@@ -305,8 +299,7 @@ TEST_P(NewDocument, DecodesToTheFactoryChannels) {
         const std::string ch = "Mch.CH" + std::to_string(n) + ".";
         EXPECT_EQ(value(ch + "ChOn"), 0) << n;
         EXPECT_EQ(value(ch + "ScnLst1"), 1) << n;
-        for (int k = 2; k <= 10; ++k)
-            EXPECT_EQ(value(ch + "ScnLst" + std::to_string(k)), 0) << n;
+        for (int k = 2; k <= 10; ++k) EXPECT_EQ(value(ch + "ScnLst" + std::to_string(k)), 0) << n;
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(value(ch + "RxCNo" + std::to_string(k)), edition == kEditionPMR ? 1 : 0) << n;
     }

@@ -162,7 +162,6 @@ class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeDocument::deleted = 0;
-        SetPrompt(&prompt);
         hub = std::make_unique<CT7ZRCloneManager>();
         hub->eeprom = std::make_unique<LoggedEeprom>(log);
         hub->defaults = std::make_unique<LoggedDefaults>(log);
@@ -174,11 +173,8 @@ protected:
         hub->rsIo = std::make_unique<LoggedObject>(log, "rsIo", 1);
         hub->fileIo = std::make_unique<LoggedObject>(log, "fileIo", 77);
         hub->document = &document;
+        hub->prompt = &prompt;
         document.hub = hub.get();
-    }
-    void TearDown() override {
-        SetPrompt(nullptr);
-        SetActiveDocument(nullptr);
     }
     void Attach() {
         hub->AttachManagers();
@@ -289,12 +285,13 @@ TEST_F(HubTest, ChangeModelAnsweredYesResetsClearsTheFlagAndRunsFileNew) {
     EXPECT_EQ(log, (Log{"RestoreAll 0", "Decode", "modified 0", "File New"}));
 }
 
-TEST_F(HubTest, ChangeModelFindsTheActiveDocumentWhenTheHubHasNone) {
+// The model keeps no document of its own: a hub without one changes the edition and resets no one.
+TEST_F(HubTest, ChangeModelWithoutADocumentOnlyChangesTheEdition) {
     Attach();
     hub->document = nullptr;
-    SetActiveDocument(&document);
     EXPECT_EQ(hub->model->ChangeModel(1, 0), 1);
-    EXPECT_EQ(log, (Log{"RestoreAll 1", "Decode", "modified 0", "File New"}));
+    EXPECT_EQ(hub->model->GetModel(), kEditionPMR);
+    EXPECT_EQ(log, (Log{"RestoreAll 1", "Decode"}));
 }
 
 const char* const kCaution = "\n        CAUTION ! 'Maker reserve' is activated now.        \n\n\n        Use "
@@ -328,6 +325,7 @@ TEST_F(HubTest, ConfirmMakerReserveSetsTheFlagOnlyOnOkOrYes) {
 
 TEST_F(HubTest, GenericHubShowsTheStyleItIsGivenAndAcceptsYes) {
     CCloneManager generic;
+    generic.prompt = &prompt;
     generic.model = std::make_unique<CT7ZRModelManager>();
     generic.model->Initialize();
     prompt.answers = {IDYES};
@@ -347,14 +345,13 @@ TEST(Hub, TheImageHolderStartsWith64KAndShrinksWhenAttached) {
 }
 
 TEST(Hub, WithoutAPromptEveryQuestionIsRefused) {
-    SetPrompt(nullptr);
     CCloneManager generic;
     generic.model = std::make_unique<CT7ZRModelManager>();
     generic.model->Initialize();
     EXPECT_EQ(generic.ConfirmMakerReserve(MB_OKCANCEL), IDCANCEL);
     EXPECT_EQ(generic.model->IsMakerReserved(), 0);
-    EXPECT_EQ(ShowMessageBox("x", MB_YESNO), IDNO);
-    EXPECT_EQ(ShowMessageBox("x", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(ShowMessageBox(nullptr, "x", MB_YESNO), IDNO);
+    EXPECT_EQ(ShowMessageBox(nullptr, "x", MB_YESNOCANCEL), IDCANCEL);
 }
 
 // The model's own hub, as the document builds it.
@@ -369,7 +366,7 @@ TEST_F(T7ZRHubTest, CreateAttachesTheModelsManagers) {
     auto rsIo = std::make_unique<LoggedObject>(log, "rsIo", 1);
     auto fileIo = std::make_unique<LoggedObject>(log, "fileIo", 1);
     CCloneManagerObject* rsIoRaw = rsIo.get();
-    auto hub = CreateT7ZRHub(&document, std::move(rsIo), std::move(fileIo));
+    auto hub = CreateT7ZRHub({.document = &document}, std::move(rsIo), std::move(fileIo));
     EXPECT_EQ(log, (Log{"init rsIo", "init fileIo"}));
     EXPECT_EQ(hub->rsIo.get(), rsIoRaw);
     EXPECT_EQ(rsIoRaw->GetHub(), hub.get());
@@ -383,8 +380,18 @@ TEST_F(T7ZRHubTest, CreateAttachesTheModelsManagers) {
     EXPECT_EQ(FakeDocument::deleted, 0);
 }
 
+TEST_F(T7ZRHubTest, TheHubAsksThePromptItIsGiven) {
+    ScriptedPrompt prompt;
+    prompt.answers = {IDOK};
+    auto hub = CreateT7ZRHub({&prompt, &document});
+    EXPECT_EQ(hub->prompt, &prompt);
+    EXPECT_EQ(hub->ConfirmMakerReserve(), IDOK);
+    EXPECT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(hub->model->IsMakerReserved(), 1);
+}
+
 TEST_F(T7ZRHubTest, TheEditionTravelsInBit4Of0x00A1) {
-    auto hub = CreateT7ZRHub(&document);
+    auto hub = CreateT7ZRHub({.document = &document});
     hub->Image().SetByte(0x00A1, 0x10);
     hub->DistributeImage();
     EXPECT_EQ(hub->model->GetModel(), kEditionPMR) << "decode takes the edition from the image";

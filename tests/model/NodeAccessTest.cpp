@@ -20,7 +20,7 @@ public:
         items.clear();
         selected = -1;
     }
-    void AddString(const std::string &text) override { items.push_back(text); }
+    void AddString(const std::string& text) override { items.push_back(text); }
     int GetCount() const override { return static_cast<int>(items.size()); }
     std::string GetItemText(int index) const override { return items.at(static_cast<size_t>(index)); }
     int GetCurSel() const override { return selected; }
@@ -34,24 +34,23 @@ public:
 class SmallTree : public CRadioDataManager {
 public:
     SmallTree() {
-        CNode *mch = Make<CNode>(nullptr, "Mch");
+        CNode* mch = Make<CNode>(nullptr, "Mch");
         Make<CNode>(mch, "CH4");
-        CNode *ch5 = Make<CNode>(mch, "CH5");
+        CNode* ch5 = Make<CNode>(mch, "CH5");
         Make<CT7ZRMchFreqNode>(ch5, "FreqRx");
-        CNumNode *onOff = Make<CNumNode>(ch5, "ScnInc", 0, 0, 0, 255);
+        CNumNode* onOff = Make<CNumNode>(ch5, "ScnInc", 0, 0, 0, 255);
         onOff->AddText(0, "OFF");
         onOff->AddText(1, "ON");
-        CNumNode *moni = Make<CNumNode>(ch5, "Moni", 5, 0, 0, 7);
-        for (int i = 1; i <= 7; i += 2)
-            moni->AddText(i, std::to_string(i));
+        CNumNode* moni = Make<CNumNode>(ch5, "Moni", 5, 0, 0, 7);
+        for (int i = 1; i <= 7; i += 2) moni->AddText(i, std::to_string(i));
         Make<CStringNode>(ch5, "Text", "CALL");
-        CNumNode *numParent = Make<CNumNode>(ch5, "Group", 0, 0, 0, 1);
+        CNumNode* numParent = Make<CNumNode>(ch5, "Group", 0, 0, 0, 1);
         Make<CBitNode>(numParent, "Flag");
     }
 
-    template <class T, class... Args> T *Make(CNode *parent, Args &&...args) {
+    template <class T, class... Args> T* Make(CNode* parent, Args&&... args) {
         nodes.push_back(std::make_unique<T>(std::forward<Args>(args)...));
-        T *node = static_cast<T *>(nodes.back().get());
+        T* node = static_cast<T*>(nodes.back().get());
         if (parent)
             parent->AddChild(node);
         else
@@ -67,9 +66,9 @@ public:
     void SetModifiedFlag(bool flag) override { modified = flag; }
     bool IsModifiedFlag() const override { return modified; }
     void RunFileNew() override { ++fileNews; }
-    CCloneManager *GetHub() override { return hub; }
+    CCloneManager* GetHub() override { return hub; }
 
-    CCloneManager *hub = nullptr;
+    CCloneManager* hub = nullptr;
     bool modified = false;
     int fileNews = 0;
 };
@@ -79,44 +78,41 @@ protected:
     void SetUp() override {
         hub.radioData = std::make_unique<SmallTree>();
         document.hub = &hub;
-        SetActiveDocument(&document);
         root = hub.radioData->GetRoot();
         ch5 = &NodeAtPath(*root, "Mch.CH5");
     }
-    void TearDown() override {
-        SetActiveDocument(nullptr);
-        SetBusy(0);
-    }
+    void TearDown() override { SetBusy(0); }
 
     CCloneManager hub;
     FakeDocument document;
-    CNode *root = nullptr;
-    CNode *ch5 = nullptr;
+    ShellContext shell{nullptr, &document};
+    CNode* root = nullptr;
+    CNode* ch5 = nullptr;
     FakeCombo combo;
 };
 
-void ExpectLogicErrorNaming(const std::function<void()> &call, const std::string &name) {
+void ExpectLogicErrorNaming(const std::function<void()>& call, const std::string& name) {
     try {
         call();
         ADD_FAILURE() << "no exception for " << name;
-    } catch (const std::logic_error &e) {
+    } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
 }
 
 TEST_F(NodeAccessTest, FindByPathWalksTheActiveDocumentsTree) {
-    CNode *freq = FindByPath("Mch.CH5.FreqRx");
+    CNode* freq = FindByPath(shell, "Mch.CH5.FreqRx");
     ASSERT_NE(freq, nullptr);
     EXPECT_EQ(freq->GetName(), "FreqRx");
-    EXPECT_EQ(FindByPath(""), root);
-    EXPECT_EQ(FindByPath("Mch.CH5"), ch5);
-    for (const char *missing : {"Mch.CH5.Nope", "Mch.CH6.FreqRx", "mch.CH5", "Mch..CH5", "Mch.CH5.", ".Mch",
+    EXPECT_EQ(FindByPath(shell, ""), root);
+    EXPECT_EQ(FindByPath(shell, "Mch.CH5"), ch5);
+    for (const char* missing : {"Mch.CH5.Nope", "Mch.CH6.FreqRx", "mch.CH5", "Mch..CH5", "Mch.CH5.", ".Mch",
                                 "Mch.CH4.FreqRx", "Mch.CH5.FreqRx.X"})
-        EXPECT_EQ(FindByPath(missing), nullptr) << missing;
+        EXPECT_EQ(FindByPath(shell, missing), nullptr) << missing;
 
-    SetActiveDocument(nullptr);
-    EXPECT_EQ(FindByPath("Mch"), nullptr);
-    EXPECT_EQ(FindByPath(""), nullptr);
+    shell.document = nullptr;
+    EXPECT_EQ(FindByPath(shell, "Mch"), nullptr);
+    EXPECT_EQ(FindByPath(shell, ""), nullptr);
     EXPECT_EQ(FindByPath(root, "Mch.CH5.FreqRx"), freq) << "an explicit root needs no document";
 }
 
@@ -171,7 +167,7 @@ TEST_F(NodeAccessTest, ChildAccessReadsAndWritesTheNamedChild) {
     EXPECT_FALSE(SetChildFreqText(ch5, "FreqRx", "900"));
 
     // The parent may be a number node; its node part is used.
-    auto *group = static_cast<CNumNode *>(ch5->GetChild("Group"));
+    auto* group = static_cast<CNumNode*>(ch5->GetChild("Group"));
     SetChildInt(group, "Flag", 5);
     EXPECT_EQ(GetChildInt(group, "Flag"), 1);
     EXPECT_FALSE(root->IsModifiedTree()) << "the helpers never mark nodes";
@@ -263,16 +259,16 @@ TEST(TextFilters, KeepOnlyAllowedCharacters) {
 
 TEST(TextFilters, LimitNameLengthCountsEscapesAsOneSymbol) {
     const struct {
-        const char *in;
+        const char* in;
         int max;
-        const char *out;
+        const char* out;
         int changed;
     } cases[] = {
         {"AB%CDE", 3, "AB%C", 1}, {"A\tBCDE", 2, "ABCDE", 1}, // a dropped character: no cut in that call
         {"%%%%%%", 2, "%%%%", 1}, {"AB%", 3, "AB%", 0},       {"AB%Q", 3, "AB%", 1}, {"%P%A", 2, "%P%A", 0},
         {"ABC", 3, "ABC", 0},     {"ABC", 0, "", 1},          {"", 5, "", 0},        {"AB%C", 2, "AB", 1},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         std::string text = c.in;
         EXPECT_EQ(LimitNameLength(text, c.max), c.changed) << c.in << " / " << c.max;
         EXPECT_EQ(text, c.out) << c.in << " / " << c.max;
@@ -281,14 +277,14 @@ TEST(TextFilters, LimitNameLengthCountsEscapesAsOneSymbol) {
 
 TEST(TextFilters, FormatDecimalsCutsNeverRounds) {
     const struct {
-        const char *in;
+        const char* in;
         int n;
-        const char *out;
+        const char* out;
     } cases[] = {
         {"12.3456", 2, "12.34"}, {"7", 3, "7.000"}, {"7.9", 0, "7"}, {"0.999", 1, "0.9"},
         {"1a2.5x9", 1, "12.5"},  {"", 2, ".00"},    {"5.", 2, "5."}, {"3.14", 5, "3.14"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         std::string text = c.in;
         FormatDecimals(text, c.n);
         EXPECT_EQ(text, c.out) << c.in << " / " << c.n;
@@ -305,7 +301,7 @@ TEST(TextFilters, ReplaceChars) {
 
 TEST(ParseScaled, RoundsTheFirstExtraDecimalAndCutsTheRest) {
     const struct {
-        const char *text;
+        const char* text;
         int scale;
         int result;
     } cases[] = {
@@ -323,7 +319,7 @@ TEST(ParseScaled, RoundsTheFirstExtraDecimalAndCutsTheRest) {
         {"12,5", 10, 120},
         {"99999999999", 1000, 214748364},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(ParseScaled(c.text, c.scale), c.result) << c.text << " x " << c.scale;
 }
 
@@ -342,7 +338,7 @@ TEST_F(BusyTest, TestAndSetReturnsTheOldValue) {
 }
 
 // A guarded command as the documents and editors run them.
-int RunGuarded(int &runs, const std::function<void()> &body) {
+int RunGuarded(int& runs, const std::function<void()>& body) {
     CBusyGuard guard;
     if (!guard.Acquired()) return 0;
     ++runs;
@@ -378,12 +374,12 @@ TEST_F(BusyTest, EarlyReturnAndExceptionReleaseTheFlag) {
 }
 
 TEST_F(NodeAccessTest, SetDocumentModifiedMarksTheActiveDocument) {
-    SetDocumentModified(true);
+    SetDocumentModified(shell, true);
     EXPECT_TRUE(document.modified);
-    SetDocumentModified(false);
+    SetDocumentModified(shell, false);
     EXPECT_FALSE(document.modified);
-    SetActiveDocument(nullptr);
-    SetDocumentModified(true); // no document: nothing to mark
+    shell.document = nullptr;
+    SetDocumentModified(shell, true); // no document: nothing to mark
     EXPECT_FALSE(document.modified);
 }
 

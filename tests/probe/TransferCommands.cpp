@@ -198,9 +198,7 @@ struct CProbeTransfers::Impl : ICloneRsIoShell, IPrompt, IBeeper {
         return *files;
     }
     void Run(int (CCloneRsIoDriver::*flow)()) {
-        SetPrompt(this);
         const int result = (Driver().*flow)();
-        SetPrompt(nullptr);
         cancelAt = -1;
         Out() << "result: " << result << '\n';
     }
@@ -218,9 +216,10 @@ CProbeTransfers::CProbeTransfers() : impl_(std::make_unique<Impl>()) {}
 CProbeTransfers::~CProbeTransfers() = default;
 
 std::unique_ptr<CT7ZRCloneManager> CProbeTransfers::CreateHub() {
-    CloneRsIoServices services{&impl_->profile, impl_.get(), impl_.get(), nullptr};
-    auto hub = CreateT7ZRHub(&impl_->document, std::make_unique<CT7ZRCloneRsIoManager>(services),
-                             std::make_unique<CT7ZRCloneFileIoManager>());
+    CloneRsIoServices services{&impl_->profile, impl_.get(), impl_.get(), nullptr, impl_.get()};
+    auto hub =
+        CreateT7ZRHub({impl_.get(), &impl_->document}, std::make_unique<CT7ZRCloneRsIoManager>(services),
+                      std::make_unique<CT7ZRCloneFileIoManager>());
     impl_->document.hub = hub.get();
     return hub;
 }
