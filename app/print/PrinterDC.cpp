@@ -12,6 +12,18 @@ int ArialCharWidth(unsigned char c, int em) {
     return Scale(c < 32 ? 1536 : kArialWidths[c - 32], em);
 }
 
+bool CPrinterDC::StartDoc(const std::string& documentName) {
+    if (!StartDocument(documentName)) return false;
+    SelectFont(JobFont());
+    return true;
+}
+
+int CPrinterDC::StartPage() {
+    const int started = StartNewPage();
+    if (started) SelectFont(JobFont());
+    return started;
+}
+
 int CPrinterDC::GetTextExtent(std::string_view text) const {
     int width = 0;
     for (char c : text) width += GetCharWidth(c);

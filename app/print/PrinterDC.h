@@ -55,14 +55,17 @@ class CPrinterDC {
 public:
     virtual ~CPrinterDC() = default;
 
-    // The job: false when nothing can be printed (the job then prints nothing).
-    virtual bool StartDoc(const std::string& documentName) = 0;
-    virtual void EndDoc() = 0;
+    // The job: false when nothing can be printed (the job then prints nothing). Starting the job and
+    // each page selects the job font.
+    bool StartDoc(const std::string& documentName);
+    void EndDoc() { EndDocument(); }
     // 0 when the page could not be started or ended (the job goes on).
-    virtual int StartPage() = 0;
-    virtual int EndPage() = 0;
+    int StartPage();
+    int EndPage() { return EndCurrentPage(); }
     // The printable area: (0, 0, width, height).
     virtual CRect GetPageRect() const = 0;
+    // Arial, em 26.
+    static CPrintFont JobFont() { return {"Arial", kJobFontEm}; }
 
     // Selects font and returns the one selected before.
     virtual CPrintFont SelectFont(const CPrintFont& font) = 0;
@@ -90,6 +93,13 @@ public:
     // whether or not anything is drawn.
     void PrintHeaderFooter(CRect& page, std::string_view topLeft, std::string_view topRight,
                            std::string_view bottomLeft, std::string_view bottomRight, bool draw);
+
+protected:
+    // What a device does to start and end the job and a page.
+    virtual bool StartDocument(const std::string& documentName) = 0;
+    virtual void EndDocument() = 0;
+    virtual int StartNewPage() = 0;
+    virtual int EndCurrentPage() = 0;
 };
 
 // The advance widths of the characters 32-255 of "Arial" (metric-compatible Liberation Sans) in

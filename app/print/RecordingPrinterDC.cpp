@@ -16,21 +16,20 @@ std::vector<std::string> CRecordingPrinterDC::PageTitles() const {
     return titles;
 }
 
-bool CRecordingPrinterDC::StartDoc(const std::string& name) {
+bool CRecordingPrinterDC::StartDocument(const std::string& name) {
     if (failStartDoc) return false;
     ++startDocs;
     documentName = name;
-    font_ = CPrintFont{};
     return true;
 }
 
-int CRecordingPrinterDC::StartPage() {
+int CRecordingPrinterDC::StartNewPage() {
     pages.emplace_back();
     inPage_ = true;
     return 1;
 }
 
-int CRecordingPrinterDC::EndPage() {
+int CRecordingPrinterDC::EndCurrentPage() {
     if (!inPage_) return 0;
     inPage_ = false;
     return 1;

@@ -25,10 +25,6 @@ public:
     // An A4 page with 5 mm margins: 2000 x 2870 units.
     explicit CRecordingPrinterDC(CRect pageRect = {0, 0, 2000, 2870}) : pageRect_(pageRect) {}
 
-    bool StartDoc(const std::string& documentName) override;
-    void EndDoc() override { ++endDocs; }
-    int StartPage() override;
-    int EndPage() override;
     CRect GetPageRect() const override { return pageRect_; }
     CPrintFont SelectFont(const CPrintFont& font) override;
     CPrintFont GetFont() const override { return font_; }
@@ -48,6 +44,12 @@ public:
     std::vector<Op> strays;
     // The first text of every page, in order.
     std::vector<std::string> PageTitles() const;
+
+protected:
+    bool StartDocument(const std::string& documentName) override;
+    void EndDocument() override { ++endDocs; }
+    int StartNewPage() override;
+    int EndCurrentPage() override;
 
 private:
     std::vector<Op>& Target();
