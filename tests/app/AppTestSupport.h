@@ -103,7 +103,7 @@ public:
     void FocusTreeView() override {}
     void FocusListFrame() override {}
     void RefreshBankIcons() override {}
-    void RefreshList() override {}
+    void RefreshList() override { ++refreshes; }
     int GetCurrentList() const override { return 0; }
     bool IsShownView(const CView*) const override { return false; }
     IModalRunner& Modal() override { return modal; }
@@ -112,6 +112,7 @@ public:
     void RequestCommandUpdate() override {}
 
     std::string positionText;
+    int refreshes = 0;
     CScriptedPrompt prompt;
     CScriptedModal modal;
 };
