@@ -1,0 +1,122 @@
+#include "editors/ui/TemplateDialog.h"
+
+#include <QAbstractButton>
+
+namespace {
+DialogRunner& Runner() {
+    static DialogRunner runner;
+    return runner;
+}
+} // namespace
+
+void SetDialogRunner(DialogRunner runner) {
+    Runner() = std::move(runner);
+}
+
+int RunDialog(CTemplateDialog& dialog) {
+    if (Runner()) return Runner()(dialog);
+    return dialog.exec();
+}
+
+CDialogRunnerScope::CDialogRunnerScope(DialogRunner runner) : previous_(std::move(Runner())) {
+    Runner() = std::move(runner);
+}
+
+CDialogRunnerScope::~CDialogRunnerScope() {
+    Runner() = std::move(previous_);
+}
+
+CTemplateDialog::CTemplateDialog(const CDialogTemplate& dialog, QWidget* parent,
+                                 CDialogControls::CustomFactory custom)
+    : QDialog(parent), controls_(dialog, *this, std::move(custom)) {
+    setWindowTitle(QString::fromLatin1(dialog.caption));
+    setFixedSize(controls_.ClientSize());
+    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)}) {
+        if (ControlIndex(dialog, id) < 0) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(controls_.Control(id)))
+            connect(button, &QAbstractButton::clicked, this,
+                    id == IDOK ? &QDialog::accept : &QDialog::reject);
+    }
+}
+
+void CTemplateDialog::InitDialog() {
+    if (initialised_) return;
+    initialised_ = true;
+    OnInitDialog();
+}
+
+int CTemplateDialog::DoModal() {
+    InitDialog();
+    result_ = 0;
+    int result = RunDialog(*this);
+    if (result_ == 0) result_ = result == IDOK ? IDOK : IDCANCEL;
+    return result_;
+}
+
+int CTemplateDialog::Press(int id) {
+    result_ = 0;
+    controls_.Button(id)->click();
+    return result_;
+}
+
+void CTemplateDialog::accept() {
+    if (OnOK()) EndDialog(IDOK);
+}
+
+void CTemplateDialog::reject() {
+    OnCancel();
+    EndDialog(IDCANCEL);
+}
+
+void CTemplateDialog::EndDialog(int result) {
+    result_ = result;
+    done(result);
+}
+
+void CTemplateDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Opened from a list or a tree, the dialog comes to the front.
+    raise();
+    activateWindow();
+}
+
+CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, CNode& root, QWidget* parent,
+                         CDialogControls::CustomFactory custom)
+    : CTemplateDialog(dialog, parent, std::move(custom)), form_(form), root_(root) {}
+
+void CFormDialog::UpdateData(bool saving) {
+    Controls().Exchange(form_, saving);
+}
+
+void CFormDialog::ApplyRules() {
+    Controls().ApplyRules(form_);
+}
+
+void CFormDialog::RefreshOnChange(int id) {
+    Controls().OnChange(id, [this] {
+        UpdateData(true);
+        ApplyRules();
+    });
+}
+
+void CFormDialog::OnInitDialog() {
+    form_.Load(root_);
+    UpdateData(false);
+    ApplyRules();
+}
+
+bool CFormDialog::OnOK() {
+    UpdateData(true);
+    form_.Store(root_);
+    return true;
+}
+
+CTemplatePage::CTemplatePage(const CDialogTemplate& dialog, QWidget* parent,
+                             CDialogControls::CustomFactory custom)
+    : QWidget(parent), controls_(dialog, *this, std::move(custom)) {
+    setFixedSize(controls_.ClientSize());
+}
+
+QString CTemplatePage::Caption() const {
+    return QString::fromLatin1(controls_.Template().caption);
+}

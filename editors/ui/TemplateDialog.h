@@ -1,0 +1,132 @@
+#pragma once
+// Dialogs and pages built from a dialog template (editors/forms/DialogTemplate.h says how a template
+// and a form are declared). A dialog that edits a form is usually just:
+//
+//     class CScanListDlg : public CFormDialog {
+//     public:
+//         CScanListDlg(CNode& root, int list, QWidget* parent = nullptr)
+//             : CFormDialog(kScanListTemplate, form_, root, parent) {
+//             form_.list = list;
+//             Controls().SetTextFilter(20800, FreeTextFilter(12)); // live filters
+//             RefreshOnChange(20804);                              // rules that follow a control
+//         }
+//     protected:
+//         bool OnOK() override {                                   // optional: more than Store
+//             if (!CFormDialog::OnOK()) return false;
+//             SetDocumentModified(true);
+//             return true;
+//         }
+//     private:
+//         CScanListForm form_;
+//     };
+//
+// and is shown with
+//
+//     CScanListDlg dialog(root, 3, parentWindow);
+//     if (dialog.DoModal() == IDOK) ...
+//
+// DoModal goes through the dialog runner, so a test scripts the dialog instead of blocking in exec():
+//
+//     CDialogRunnerScope runner([](CTemplateDialog& d) {
+//         d.Controls().Edit(20800)->setText("Scan A");
+//         return d.Press(IDOK);
+//     });
+#include "editors/ui/DialogControls.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class CNode;
+
+class CTemplateDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CTemplateDialog(const CDialogTemplate& dialog, QWidget* parent = nullptr,
+                             CDialogControls::CustomFactory custom = {});
+
+    CDialogControls& Controls() { return controls_; }
+    const CDialogControls& Controls() const { return controls_; }
+
+    // Opens the dialog (OnInitDialog), runs it through the dialog runner and gives IDOK or IDCANCEL.
+    int DoModal();
+    // Runs OnInitDialog once; DoModal calls it, a test may call it to drive the dialog unshown.
+    void InitDialog();
+    // Clicks button id as the user would; gives the dialog's result when that closed it, else 0.
+    int Press(int id);
+    int Result() const { return result_; }
+
+    void accept() override; // OK, Enter on the default button
+    void reject() override; // Cancel, Escape, closing the window
+
+protected:
+    // Fills the controls when the dialog opens.
+    virtual void OnInitDialog() {}
+    // OK: true closes the dialog with IDOK, false keeps it open.
+    virtual bool OnOK() { return true; }
+    virtual void OnCancel() {}
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void EndDialog(int result);
+
+    CDialogControls controls_;
+    bool initialised_ = false;
+    int result_ = 0;
+};
+
+// A dialog over a form: opening loads the form from root, copies the members into the controls and
+// applies the rules; OK reads the controls back and stores the form.
+class CFormDialog : public CTemplateDialog {
+    Q_OBJECT
+public:
+    CFormDialog(const CDialogTemplate& dialog, CForm& form, CNode& root, QWidget* parent = nullptr,
+                CDialogControls::CustomFactory custom = {});
+
+    CForm& Form() { return form_; }
+    CNode& Root() { return root_; }
+    // Members to controls (false) or controls to members (true).
+    void UpdateData(bool saving);
+    void ApplyRules();
+    // On every change of control id, the controls are read into the members and the rules applied.
+    void RefreshOnChange(int id);
+
+protected:
+    void OnInitDialog() override;
+    bool OnOK() override;
+
+private:
+    CForm& form_;
+    CNode& root_;
+};
+
+// A property page built from a template: the page's controls, without a dialog of its own.
+class CTemplatePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTemplatePage(const CDialogTemplate& dialog, QWidget* parent = nullptr,
+                           CDialogControls::CustomFactory custom = {});
+    CDialogControls& Controls() { return controls_; }
+    // The tab text.
+    QString Caption() const;
+
+private:
+    CDialogControls controls_;
+};
+
+// What runs a dialog modally: the program's runner shows it and waits (exec); tests install their own.
+using DialogRunner = std::function<int(CTemplateDialog&)>;
+void SetDialogRunner(DialogRunner runner); // empty: the program's runner
+int RunDialog(CTemplateDialog& dialog);
+
+// Installs a runner for a scope and puts the previous one back after it.
+class CDialogRunnerScope {
+public:
+    explicit CDialogRunnerScope(DialogRunner runner);
+    ~CDialogRunnerScope();
+    CDialogRunnerScope(const CDialogRunnerScope&) = delete;
+    CDialogRunnerScope& operator=(const CDialogRunnerScope&) = delete;
+
+private:
+    DialogRunner previous_;
+};
