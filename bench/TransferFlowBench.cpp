@@ -10,6 +10,7 @@
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"
+#include "tests/support/MemoryProfile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,20 +38,6 @@ double ExpectedSeconds(bool write, double transferLine) {
         write ? kRequestPause + kRecordPause + transferLine : std::max(kRequestPause, transferLine);
     return kIdentifyAndSpeed + kOpenPause + transfer + kClosePause + kBeeps;
 }
-
-class Profile : public IProfile {
-public:
-    int GetProfileInt(std::string_view, std::string_view entry, int def) const override {
-        return entry == kProfilePortBaud ? 2 : def;
-    }
-    void WriteProfileInt(std::string_view, std::string_view, int) override {}
-    std::string GetProfileString(std::string_view, std::string_view entry,
-                                 std::string_view def) const override {
-        return entry == ProfileDeviceEntry(1) ? device : std::string(def);
-    }
-    void WriteProfileString(std::string_view, std::string_view, std::string_view) override {}
-    std::string device;
-};
 
 struct Progress : IProgressDialog {
     void SetPercent(int) override {}
@@ -105,8 +92,10 @@ void Flow(benchmark::State& state, bool write, bool paced) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
-    Profile profile;
-    profile.device = sim.SlavePath();
+    // High speed, on the simulator's terminal.
+    CMemoryProfile profile;
+    profile.WriteProfileInt(kProfileCommPort, kProfilePortBaud, 2);
+    profile.WriteProfileString(kProfileCommPort, ProfileDeviceEntry(1), sim.SlavePath());
     Shell shell;
     DocumentStub document;
     auto hub = CreateT7ZRHub(

@@ -43,12 +43,16 @@ int CCloneManager::AttachManagers() {
                                        model.get(),  rsIo.get(),     fileIo.get()};
     for (size_t i = 0; i < std::size(managers); ++i)
         if (!managers[i]) throw std::logic_error(std::string("hub has no ") + names[i] + " manager");
+    // Every manager is attached even after one failed; the failure (0) is what the hub reports,
+    // otherwise the last manager's result.
     int result = 0;
+    bool failed = false;
     for (CCloneManagerObject* manager : managers) {
         manager->SetHub(this);
         result = manager->Initialize();
+        failed = failed || result == 0;
     }
-    return result;
+    return failed ? 0 : result;
 }
 
 int CCloneManager::ResetToDefaults() {
@@ -72,11 +76,11 @@ int CCloneManager::ConfirmMakerReserve(unsigned style) {
 }
 
 int CT7ZRCloneManager::ConfirmMakerReserve(unsigned) {
-    return CCloneManager::ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
+    return CCloneManager::ConfirmMakerReserve(kMakerReserveStyle);
 }
 
 int CT7ZRCloneManager::ConfirmMakerReserve() {
-    return ConfirmMakerReserve(MB_ICONWARNING | MB_OKCANCEL);
+    return ConfirmMakerReserve(kMakerReserveStyle);
 }
 
 std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(const ShellContext& shell,

@@ -94,6 +94,8 @@ public:
     virtual int CollectImage();
     virtual int DistributeImage();
     virtual int ConfirmMakerReserve(unsigned style);
+    // Sets each manager's hub pointer and initialises it, in slot order; 0 when any manager failed,
+    // else the last manager's result.
     virtual int AttachManagers();
 
     CMemoryImage& Image() { return *eeprom; }
@@ -101,8 +103,10 @@ public:
 
 class CT7ZRCloneManager : public CCloneManager {
 public:
-    int ConfirmMakerReserve(unsigned style) override;
-    // With the warning icon and OK and Cancel, as the start-up and the write flow ask.
+    // The model's caution always has the warning icon with OK and Cancel, whatever style a caller of
+    // the generic hub's operation passes; the form without a style says so at the call.
+    static constexpr unsigned kMakerReserveStyle = MB_ICONWARNING | MB_OKCANCEL;
+    int ConfirmMakerReserve(unsigned ignoredStyle) override;
     int ConfirmMakerReserve();
 };
 

@@ -1,5 +1,6 @@
 #include "model/CodecText.h"
 
+#include "model/Hex.h"
 #include "model/Node.h"
 #include "model/NodeAccess.h"
 
@@ -98,16 +99,12 @@ void RemoveBlanks(std::string& text) {
 }
 
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 0;
+    return std::max(HexDigit(c), 0);
 }
 
 std::string NibblesToHex(const uint8_t* bytes, int n) {
-    static constexpr char digits[] = "0123456789ABCDEF";
     std::string out;
-    for (int k = 0; k < n; ++k) out += digits[GetNibble(bytes, k)];
+    for (int k = 0; k < n; ++k) out += kHexDigits[GetNibble(bytes, k)];
     return out;
 }
 

@@ -24,6 +24,7 @@ void SetNibble(uint8_t* bytes, int k, int v);
 void TrimRightBlanks(std::string& text);
 void TrimBlanks(std::string& text);
 void RemoveBlanks(std::string& text);
+// HexDigit (model/Hex.h) with 0 for any other character.
 int HexDigitValue(char c);
 std::string NibblesToHex(const uint8_t* bytes, int n);
 

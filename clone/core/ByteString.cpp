@@ -1,14 +1,13 @@
 #include "clone/core/ByteString.h"
 
+#include "model/Hex.h"
+
 #include <algorithm>
 
 namespace {
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
+// The frames carry upper-case digits only: any other character, a lower-case letter too, counts as 0.
 uint8_t NibbleOf(uint8_t c) {
-    if (c >= '0' && c <= '9') return static_cast<uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<uint8_t>(c - 'A' + 10);
-    return 0;
+    return c >= 'a' && c <= 'f' ? 0 : static_cast<uint8_t>(std::max(HexDigit(static_cast<char>(c)), 0));
 }
 } // namespace
 
@@ -28,16 +27,14 @@ CByteString& CByteString::Append(uint8_t byte) {
 }
 
 CByteString& CByteString::Append(const char* text) {
-    for (; text != nullptr && *text != '\0'; ++text)
-        Append(static_cast<uint8_t>(*text));
+    for (; text != nullptr && *text != '\0'; ++text) Append(static_cast<uint8_t>(*text));
     return *this;
 }
 
 CByteString& CByteString::Append(const CByteString& other) {
     // Copied first: other may be this string.
     const std::vector<uint8_t> bytes = other.bytes_;
-    for (uint8_t b : bytes)
-        Append(b);
+    for (uint8_t b : bytes) Append(b);
     return *this;
 }
 

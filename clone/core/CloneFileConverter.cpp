@@ -1,5 +1,7 @@
 #include "clone/core/CloneFileConverter.h"
 
+#include "model/Hex.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -19,21 +21,12 @@ constexpr size_t kMaxDataLine = 516;
 // Longer header or data lines are wrong whatever follows, so the reader keeps no more than this.
 constexpr size_t kLineKeep = kMaxDataLine + 1;
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
                return up(x) == up(y);
            });
 }
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void AppendHex(std::string& out, unsigned value, int digits) {
     char buffer[8];
@@ -278,6 +271,7 @@ void CCloneFileConverter::SetImageSize(unsigned size) {
     imageSize_ = size;
     work_.assign(size, 0);
     backup_.assign(size, 0);
+    covered_.assign(size, 0);
 }
 
 void CCloneFileConverter::SetBytesPerLine(unsigned n) {
@@ -347,8 +341,17 @@ std::string& CCloneFileConverter::WriteCloneFile(std::string& status, const std:
     return status;
 }
 
-std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::string& path) {
+void CCloneFileConverter::BeginRead() {
     BackupImage();
+    covered_.assign(GetImageSize(), 0);
+}
+
+bool CCloneFileConverter::CoveredWholeImage() const {
+    return std::find(covered_.begin(), covered_.end(), 0) == covered_.end();
+}
+
+std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::string& path) {
+    BeginRead();
     int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
@@ -367,7 +370,7 @@ std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::
 }
 
 std::string& CCloneFileConverter::ParseLines(std::string& status, std::string_view text) {
-    BackupImage();
+    BeginRead();
     MemoryLines source(text);
     status = ReadLines(*this, source);
     if (status != kCloneStatusOk) RestoreImage();
@@ -376,12 +379,12 @@ std::string& CCloneFileConverter::ParseLines(std::string& status, std::string_vi
 
 std::string& CCloneFileConverter::ParseDataLine(std::string& status, std::string_view line) {
     if (line.size() < kMinDataLine || line.size() > kMaxDataLine ||
-        !std::all_of(line.begin(), line.end(), [](char c) { return HexValue(c) >= 0; })) {
+        !std::all_of(line.begin(), line.end(), [](char c) { return HexDigit(c) >= 0; })) {
         status = kCloneStatusFormatError;
         return status;
     }
     auto byteAt = [&](size_t i) {
-        return static_cast<unsigned>(HexValue(line[i]) << 4 | HexValue(line[i + 1]));
+        return static_cast<unsigned>(HexDigit(line[i]) << 4 | HexDigit(line[i + 1]));
     };
     uint32_t address = byteAt(0) << 8 | byteAt(2);
     unsigned count = byteAt(4);
@@ -396,6 +399,9 @@ std::string& CCloneFileConverter::ParseDataLine(std::string& status, std::string
         }
     }
     for (unsigned i = 0; i < count; ++i) WriteImageByte(address + i, static_cast<int>(byteAt(6 + 2 * i)));
+    if (address < covered_.size())
+        std::fill(covered_.begin() + address,
+                  covered_.begin() + std::min<size_t>(address + count, covered_.size()), 1);
     status = kCloneStatusOk;
     return status;
 }

@@ -58,6 +58,8 @@ public:
     virtual bool IsImageComplete() const { return true; }
 
     std::string& ParseDataLine(std::string& status, std::string_view line);
+    // Whether the data lines of the last read stored every address below the image size.
+    bool CoveredWholeImage() const;
 
     void SetModelCode(unsigned code) { modelCode_ = code; }
     void SetRevision(unsigned revision) { revision_ = revision; }
@@ -82,8 +84,12 @@ private:
     unsigned imageSize_ = 1024;
     unsigned bytesPerLine_ = 16;
     std::string comment_;
+    // Before a read: the backup, and no address covered yet.
+    void BeginRead();
+
     std::vector<uint8_t> work_;
     std::vector<uint8_t> backup_;
+    std::vector<uint8_t> covered_; // per address below the image size: 1 once a data line stored it
 };
 
 // Writes text to path so that an existing file is either replaced whole or left as it was: the text

@@ -36,6 +36,16 @@ std::string& CCloneFileIoManager::LoadImage(std::string& status, const std::stri
     return status;
 }
 
+std::string& CCloneFileIoManager::LoadWholeImage(std::string& status, const std::string& path,
+                                                 CMemoryImage& image) {
+    wholeImageRequired_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{wholeImageRequired_};
+    return LoadImage(status, path, image);
+}
+
 int CT7ZRCloneFileIoManager::Initialize() {
     CCloneFileIoManager::Initialize();
     SetModelCode(0x2336);
@@ -77,6 +87,11 @@ CCloneManager& AttachedHub(const CCloneManagerObject& manager) {
 std::string CT7ZRCloneFileIoManager::ImportFile(const std::string& path) {
     std::string status;
     return LoadImage(status, path, AttachedHub(*this).Image());
+}
+
+std::string CT7ZRCloneFileIoManager::ImportWholeImage(const std::string& path) {
+    std::string status;
+    return LoadWholeImage(status, path, AttachedHub(*this).Image());
 }
 
 std::string CT7ZRCloneFileIoManager::ExportFile(const std::string& path) {

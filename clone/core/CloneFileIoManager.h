@@ -19,6 +19,11 @@ public:
                                    std::span<const CloneAddressRange> ranges, CMemoryImage& image);
     // Reads path into image; image is changed only when the status is "OK".
     virtual std::string& LoadImage(std::string& status, const std::string& path, CMemoryImage& image);
+    // LoadImage that also refuses a file which leaves any address of the image out ("NOT_ENOUGH_DATA"):
+    // what a clone read brings must not mix the transceiver's bytes with the document's.
+    std::string& LoadWholeImage(std::string& status, const std::string& path, CMemoryImage& image);
+    // Files are partial unless the whole image is asked for.
+    bool IsImageComplete() const override { return !wholeImageRequired_ || CoveredWholeImage(); }
 
     // The image hooks work on the scratch image.
     bool IsValidAddress(uint32_t address) const override { return scratch_.IsValidAddress(address); }
@@ -36,13 +41,13 @@ protected:
 private:
     CMemoryImage scratch_;
     CMemoryImage scratchBackup_;
+    bool wholeImageRequired_ = false;
 };
 
 // The RD-T7ZR's clone-file manager: code 0x2336, revision 0x0100, 12,288 bytes in 768 lines of 16.
 class CT7ZRCloneFileIoManager : public CCloneFileIoManager {
 public:
     int Initialize() override;
-    bool IsImageComplete() const override { return true; }
     // Comment1 followed by Comment2 of "CommonSet.Common1", at most 32 characters; empty before the
     // manager is attached.
     std::string GetComment() const override;
@@ -52,13 +57,14 @@ public:
                            std::span<const CloneAddressRange> ranges, CMemoryImage& image) override;
     std::string& LoadImage(std::string& status, const std::string& path, CMemoryImage& image) override;
 
-    // The transfer file of a clone read goes into the document's image; the document's image goes into
-    // the transfer file of a clone write (from 0x0080, or from 0x0000 in maker-reserved mode). Both
-    // return the status word.
+    // A file goes into the document's image, and the document's image into the transfer file of a
+    // clone write (from 0x0080, or from 0x0000 in maker-reserved mode). Each returns the status word.
     std::string ImportFile(const std::string& path);
+    // The transfer file of a clone read: ImportFile of a file that holds the whole image, else
+    // "NOT_ENOUGH_DATA" and the document's image stays as it was.
+    std::string ImportWholeImage(const std::string& path);
     std::string ExportFile(const std::string& path);
 };
-
 
 // The hub's clone-file manager, or null when its file slot holds another kind of manager.
 CCloneFileIoManager* GetCloneFileIoManager(CCloneManager* hub);

@@ -158,10 +158,6 @@ void CCloneRsIoDriver::EndWait() {
     if (services_.shell) services_.shell->EndWait();
 }
 
-bool CCloneRsIoDriver::IsReadComplete(const std::string&) {
-    return true;
-}
-
 void CCloneRsIoDriver::ApplyDeviceMap() {
     CCommDeviceMap map;
     if (services_.profile)
@@ -257,11 +253,9 @@ int CCloneRsIoDriver::CloneRead() {
         BeginWait();
         ChangeSpeed(readBaud_);
         result = engine_->ReceiveClone();
-        // The image changes only with a whole image from the transceiver that loads without fault:
-        // a partial read would mix this transceiver's bytes with the document's.
-        if (result == CLONE_OK &&
-            (!IsReadComplete(GetTransferPath()) || ImportFile(GetTransferPath()) != kCloneStatusOk))
-            result = CLONE_FAILED;
+        // The image changes only with a file that loads without fault, and the model's import takes
+        // only a whole image: a partial read would mix this transceiver's bytes with the document's.
+        if (result == CLONE_OK && ImportFile(GetTransferPath()) != kCloneStatusOk) result = CLONE_FAILED;
         EndWait();
     }
 

@@ -79,10 +79,6 @@ public:
     bool GetSpeedChange() const { return speedChange_ != 0; }
 
 protected:
-    // Whether the received transfer file covers the whole image; a driver without an image takes
-    // any file.
-    virtual bool IsReadComplete(const std::string& path);
-
     const CloneRsIoServices& Services() const { return services_; }
     // A message box through the services' prompt; its answer.
     int Ask(const std::string& text, unsigned style);

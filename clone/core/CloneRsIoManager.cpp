@@ -6,29 +6,6 @@
 #include "model/Shell.h"
 #include "model/StringTable.h"
 
-#include <fstream>
-#include <vector>
-
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// The value of the hexadecimal digits text[first, first + n), or -1.
-long HexField(const std::string& text, size_t first, size_t n) {
-    long value = 0;
-    for (size_t i = first; i < first + n; ++i) {
-        int digit = HexValue(text[i]);
-        if (digit < 0) return -1;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-} // namespace
-
 int CCloneRsIoManager::Initialize() {
     return CCloneRsIoDriver::Initialize(nullptr);
 }
@@ -58,33 +35,6 @@ void CCloneRsIoManager::UpdateViews() {
 void CCloneRsIoManager::SetExpectedRecordCount() {
     if (CCloneFileIoManager* files = GetCloneFileIoManager(GetHub()))
         GetEngine()->SetExpectedRecordCount(files->GetLineCount());
-}
-
-bool CCloneRsIoManager::IsReadComplete(const std::string& path) {
-    CCloneFileIoManager* files = GetCloneFileIoManager(GetHub());
-    if (!files) return true;
-    const size_t size = files->GetImageSize();
-    std::vector<bool> covered(size, false);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string line;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (header || line.empty() || line[0] == '#') {
-            header = false;
-            continue;
-        }
-        // Lines that are not data lines are left to the file's reader, which refuses them.
-        if (line.size() < 8) continue;
-        const long address = HexField(line, 0, 4), count = HexField(line, 4, 2);
-        if (address < 0 || count <= 0 || line.size() != 6 + 2 * static_cast<size_t>(count)) continue;
-        for (long a = address; a < address + count && static_cast<size_t>(a) < size; ++a)
-            covered[static_cast<size_t>(a)] = true;
-    }
-    for (bool byte : covered)
-        if (!byte) return false;
-    return true;
 }
 
 bool CCloneRsIoManager::ConfirmMakerWrite() {
@@ -153,7 +103,7 @@ int CT7ZRCloneRsIoManager::CloneWrite() {
 
 std::string CT7ZRCloneRsIoManager::ImportFile(const std::string& path) {
     auto* files = dynamic_cast<CT7ZRCloneFileIoManager*>(GetHub() ? GetHub()->fileIo.get() : nullptr);
-    return files ? files->ImportFile(path) : std::string(kCloneStatusCannotOpen);
+    return files ? files->ImportWholeImage(path) : std::string(kCloneStatusCannotOpen);
 }
 
 std::string CT7ZRCloneRsIoManager::ExportFile(const std::string& path) {

@@ -27,7 +27,6 @@ protected:
     bool ConfirmMakerWrite();
     // Sets the engine's record count to the clone-file manager's line count.
     void SetExpectedRecordCount();
-    bool IsReadComplete(const std::string& path) override;
 };
 
 // The RD-T7ZR's serial clone manager: its model information item, the transfer file to and from the

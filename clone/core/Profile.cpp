@@ -1,6 +1,7 @@
 #include "clone/core/Profile.h"
 
-#include "model/Decimal.h"
+#include <charconv>
+#include <limits>
 
 std::string ProfileDeviceEntry(unsigned port) {
     return "Device" + std::to_string(port);
@@ -12,10 +13,14 @@ int ParseProfileInt(std::string_view text, int def) {
     while (first < last && blank(text[first])) ++first;
     while (last > first && blank(text[last - 1])) --last;
     std::string_view number = text.substr(first, last - first);
-    size_t digits = !number.empty() && (number[0] == '+' || number[0] == '-') ? 1 : 0;
-    if (digits == number.size()) return def;
-    for (size_t i = digits; i < number.size(); ++i)
+    const size_t sign = !number.empty() && (number[0] == '+' || number[0] == '-') ? 1 : 0;
+    if (sign == number.size()) return def;
+    for (size_t i = sign; i < number.size(); ++i)
         if (number[i] < '0' || number[i] > '9') return def;
-    std::optional<double> value = ParseDecimalPrefix(number);
-    return value ? SaturateToInt(*value) : def;
+    if (number[0] == '+') number.remove_prefix(1); // from_chars takes a minus sign only
+    int value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+        std::errc::result_out_of_range)
+        return number[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return value;
 }

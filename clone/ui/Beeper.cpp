@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -97,9 +98,4 @@ void CSoundBeeper::Beep(int hz, int ms) {
     if (audible && !Play(hz, ms) && qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
     SleepUntil(end);
-}
-
-void CRecordingBeeper::Beep(int hz, int ms) {
-    tones.push_back({hz, ms});
-    if (keepTiming_ && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <memory>
-#include <vector>
 
 // Plays each tone on the sound card where the machine has one, and rings the desktop bell otherwise.
 // Either way a tone of N ms takes (at least) N ms, so a beep pattern keeps its rhythm.
@@ -23,20 +22,4 @@ private:
     bool Play(int hz, int ms);
     std::unique_ptr<Device> device_;
     bool tried_ = false;
-};
-
-// Records the tones instead of playing them; optionally it still takes each tone's time.
-class CRecordingBeeper : public IBeeper {
-public:
-    struct Tone {
-        int hz;
-        int ms;
-        bool operator==(const Tone&) const = default;
-    };
-    explicit CRecordingBeeper(bool keepTiming = false) : keepTiming_(keepTiming) {}
-    void Beep(int hz, int ms) override;
-    std::vector<Tone> tones;
-
-private:
-    bool keepTiming_;
 };

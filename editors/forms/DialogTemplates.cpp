@@ -1,9 +1,16 @@
 #include "editors/forms/DialogTemplate.h"
+#include "editors/forms/MakerReservedForm.h"
+#include "editors/forms/MchDlgForm.h"
+#include "model/ModelManager.h"
 
 #include <vector>
 
 // Each dialog or page adds its template here when it is written, so the layout test covers it.
 std::span<const CDialogTemplate* const> AllDialogTemplates() {
-    static const std::vector<const CDialogTemplate*> all = {};
+    static const std::vector<const CDialogTemplate*> all = {
+        &MchDlgTemplate(kEditionLMR),
+        &MchDlgTemplate(kEditionPMR),
+        &MakerReservedTemplate(),
+    };
     return all;
 }

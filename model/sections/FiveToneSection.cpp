@@ -3,6 +3,7 @@
 #include "model/CodecText.h"
 #include "model/Decimal.h"
 #include "model/FreqNode.h"
+#include "model/Hex.h"
 #include "model/sections/TwoToneSection.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ constexpr uint32_t kPttCallInA = 0x00A3; // bit 6
 constexpr uint32_t kBeepRepTim = 0x00BF;
 
 constexpr int kCodeDigits = 7;
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 const char* const kRxPath = "5ToneCodeCH.RXCodeCH";
 const char* const kTxPath = "5ToneCodeCH.TXCodeCH";
@@ -114,8 +114,7 @@ char GroupCharacter(const CodecContext& ctx) {
 // Codes: up to seven tone digits in four bytes of nibbles, first digit in the high nibble, ended by F.
 std::string DecodeCode(const CMemoryImage& image, uint32_t address) {
     uint8_t bytes[4];
-    for (uint32_t i = 0; i < 4; ++i)
-        bytes[i] = static_cast<uint8_t>(image.GetByte(address + i));
+    for (uint32_t i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(image.GetByte(address + i));
     std::string code;
     for (int j = 0; j < kCodeDigits; ++j) {
         int nibble = GetNibble(bytes, j);
@@ -140,8 +139,7 @@ std::string PackCode(const std::string& text, char group, uint8_t bytes[4]) {
 }
 
 void PutCode(CMemoryImage& image, uint32_t address, const uint8_t bytes[4]) {
-    for (uint32_t i = 0; i < 4; ++i)
-        image.SetByte(address + i, bytes[i]);
+    for (uint32_t i = 0; i < 4; ++i) image.SetByte(address + i, bytes[i]);
 }
 
 int EvenTimerCount(int count) {
@@ -210,8 +208,7 @@ void Build5ToneNodes(CTreeBuilder& b, CNode* top) {
         b.Num(entry, "Bell", 0, 0, 0, 255, {{"Null", 0}, {"OFF", 1}, {"ON", 2}, {"Blink", 3}});
         b.Bit(entry, "EmrCanc", {{"Null", 0}, {"Cancel", 1}});
         CNumNode* abc = b.Num(entry, "ABC", 0, 0, 0, 255, {{"OFF", 0}, {"STN", 128}, {"SGL", 255}});
-        for (int i = 1; i <= 32; ++i)
-            abc->AddText(i, std::to_string(i));
+        for (int i = 1; i <= 32; ++i) abc->AddText(i, std::to_string(i));
         BuildBeepTexts(*b.Num(entry, "Beep", 0, 0, 0, 255));
         b.Bit(entry, "AutTx", {{"OFF", 0}, {"ON", 1}});
         b.Num(entry, "AudMode", 0, 0, 0, 255, {{"Null", 0}, {"IN_A", 1}, {"Aud", 2}});
@@ -237,8 +234,7 @@ void Build5ToneNodes(CTreeBuilder& b, CNode* top) {
 
     CNode* rxCom = b.Group(top, "RxCodeCom");
     b.Num(rxCom, "LnkATim", 0, 0, 0, 255);
-    for (int d = 1; d <= kCodeDigits; ++d)
-        b.Bit(rxCom, "CompDigit" + std::to_string(d));
+    for (int d = 1; d <= kCodeDigits; ++d) b.Bit(rxCom, "CompDigit" + std::to_string(d));
     b.Num(rxCom, "IdDecTim", 0, 0, 0, 255);
     b.Num(rxCom, "BeepRepTim", 0, 0, 0, 60);
     b.Num(rxCom, "AutTxTim", 0, 0, 0, 255);
@@ -250,14 +246,12 @@ void Build5ToneNodes(CTreeBuilder& b, CNode* top) {
     b.Num(txCom, "Lnk2Tim", 0, 0, 0, 255);
     b.Num(txCom, "LeadOutDlyTim", 0, 0, 0, 255);
     b.Num(txCom, "ABCDecTim", 0, 0, 0, 255);
-    for (int d = 1; d <= kCodeDigits; ++d)
-        b.Bit(txCom, "DspDigit" + std::to_string(d));
+    for (int d = 1; d <= kCodeDigits; ++d) b.Bit(txCom, "DspDigit" + std::to_string(d));
     b.Str(txCom, "SpcTonGrp");
     b.Str(txCom, "SpcTonRep");
     b.Str(txCom, "SpcTonLnk2");
     CNumNode* str = b.Num(txCom, "SpcTonStr", 0, 0, 0, 255);
-    for (int v = 0; v < 16; ++v)
-        str->AddText(v, std::string(1, kHexDigits[v]));
+    for (int v = 0; v < 16; ++v) str->AddText(v, std::string(1, kHexDigits[v]));
     b.Bit(txCom, "PTTCallInA", {{"OFF", 0}, {"ON", 1}});
 
     CNode* formats = b.Group(top, "Format");
@@ -385,23 +379,19 @@ void EncodeFiveToneTxCode(const CodecContext& ctx, int k) {
 }
 
 void DecodeFiveToneRxCodes(const CodecContext& ctx) {
-    for (int ch = 0; ch < kRxEntries; ++ch)
-        DecodeFiveToneRxCode(ctx, ch);
+    for (int ch = 0; ch < kRxEntries; ++ch) DecodeFiveToneRxCode(ctx, ch);
 }
 
 void EncodeFiveToneRxCodes(const CodecContext& ctx) {
-    for (int ch = 0; ch < kRxEntries; ++ch)
-        EncodeFiveToneRxCode(ctx, ch);
+    for (int ch = 0; ch < kRxEntries; ++ch) EncodeFiveToneRxCode(ctx, ch);
 }
 
 void DecodeFiveToneTxCodes(const CodecContext& ctx) {
-    for (int k = 0; k < kTxEntries; ++k)
-        DecodeFiveToneTxCode(ctx, k);
+    for (int k = 0; k < kTxEntries; ++k) DecodeFiveToneTxCode(ctx, k);
 }
 
 void EncodeFiveToneTxCodes(const CodecContext& ctx) {
-    for (int k = 0; k < kTxEntries; ++k)
-        EncodeFiveToneTxCode(ctx, k);
+    for (int k = 0; k < kTxEntries; ++k) EncodeFiveToneTxCode(ctx, k);
 }
 
 void DecodeFiveToneFormats(const CodecContext& ctx) {

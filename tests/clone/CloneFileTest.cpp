@@ -289,6 +289,33 @@ TEST_F(CloneFileManagerTest, ExportFollowsMakerReservedModeAndImportLoadsTheDocu
     EXPECT_EQ(files->ImportFile(folder.File("missing.KDT")), "CANNOT_OPEN_FILE");
 }
 
+// A clone read's file goes in only whole: a partial one leaves the document's image as it was.
+TEST_F(CloneFileManagerTest, ImportWholeImageTakesOnlyAFileThatNamesEveryAddress) {
+    hub->model->SetMakerReserved(1);
+    FillPattern(hub->Image(), 3);
+    ASSERT_EQ(files->ExportFile(path), "OK");
+    const std::string whole = ReadAll(path);
+    FillPattern(hub->Image(), 4);
+    CMemoryImage before(0x3000);
+    before.CopyFrom(hub->Image());
+
+    // The last line missing, or only the lines from 0x0080: refused.
+    WriteAll(path, whole.substr(0, whole.rfind("2FF010")));
+    EXPECT_EQ(files->ImportWholeImage(path), "NOT_ENOUGH_DATA");
+    WriteAll(path, "23360100\r\n#\r\n" + whole.substr(whole.find("\r\n0080") + 2));
+    EXPECT_EQ(files->ImportWholeImage(path), "NOT_ENOUGH_DATA");
+    EXPECT_EQ(Hex(hub->Image(), 0, 0x3000), Hex(before, 0, 0x3000));
+
+    // Whole, with a line given twice: taken.
+    WriteAll(path, whole + "00800201FE\r\n");
+    EXPECT_EQ(files->ImportWholeImage(path), "OK");
+    EXPECT_EQ(hub->Image().GetByte(0x0000), 3);
+    EXPECT_EQ(hub->Image().GetByte(0x0081), 0xFE);
+    // File Open still takes a partial file.
+    WriteAll(path, "23360100\r\n#\r\n00800201FE\r\n");
+    EXPECT_EQ(files->ImportFile(path), "OK");
+}
+
 // Reading: every file starts from the same image; a failed read must leave it exactly as it was, even
 // when valid lines came before the fault.
 struct ReadCase {
@@ -551,6 +578,34 @@ TEST(CloneFileConverterTest, IncompleteImageIsNotEnoughDataAndRestored) {
                                                std::string(32, '2') + "\r\n"),
               "OK");
     EXPECT_EQ(converter.ReadImageByte(0x1F), 0x22);
+}
+
+// The reader notes which addresses the data lines of each read stored.
+TEST(CloneFileConverterTest, CoverageOfTheLastRead) {
+    CCloneFileConverter converter;
+    converter.SetModelCode(0x2336);
+    converter.SetImageSize(32);
+    EXPECT_FALSE(converter.CoveredWholeImage()) << "before any read";
+    const std::string header = "23360000\r\n#\r\n";
+    const std::string first = "000010" + std::string(32, '1') + "\r\n";
+    const std::string second = "001010" + std::string(32, '2') + "\r\n";
+    const std::string middle = "000810" + std::string(32, '3') + "\r\n";
+    const struct {
+        std::string lines;
+        bool whole;
+    } cases[] = {
+        {"", false},
+        {first, false},
+        {first + second, true},
+        {second + middle + first, true},
+        {first + middle, false},
+        {second + "# a comment\r\n" + first, true},
+    };
+    std::string status;
+    for (const auto& c : cases) {
+        ASSERT_EQ(converter.ParseLines(status, header + c.lines), "OK") << c.lines;
+        EXPECT_EQ(converter.CoveredWholeImage(), c.whole) << c.lines;
+    }
 }
 
 TEST(CloneFileConverterTest, WithoutRevisionAnyRevisionIsAccepted) {

@@ -2,6 +2,8 @@
 // real cable uses.
 #include "clone/core/CloneProtocol.h"
 #include "TestSupport.h"
+#include "tests/support/ScaledClock.h"
+#include "tests/support/ScriptedUi.h"
 #include "clone/core/Frame.h"
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"

@@ -1,17 +1,17 @@
 // Clone Read, Clone Write and Information end to end: the driver, the engine and the serial port
 // against the transceiver simulator on a pseudo-terminal, with the shell, the prompt and the beeper
 // scripted.
-#include "TestSupport.h"
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
 #include "clone/core/Profile.h"
-#include "clone/ui/Beeper.h"
 #include "model/DefaultImages.h"
 #include "model/ModelManager.h"
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "model/ValueDomain.h"
 #include "tests/sim/TransceiverSim.h"
+#include "tests/support/MemoryProfile.h"
+#include "tests/support/ScaledClock.h"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <sys/stat.h>
 
 namespace {
-
-// Settings kept in memory.
-class MemoryProfile : public IProfile {
-public:
-    int GetProfileInt(std::string_view section, std::string_view entry, int def) const override {
-        auto it = values.find(Key(section, entry));
-        return it == values.end() ? def : ParseProfileInt(it->second, def);
-    }
-    void WriteProfileInt(std::string_view section, std::string_view entry, int value) override {
-        values[Key(section, entry)] = std::to_string(value);
-    }
-    std::string GetProfileString(std::string_view section, std::string_view entry,
-                                 std::string_view def) const override {
-        auto it = values.find(Key(section, entry));
-        return it == values.end() ? std::string(def) : it->second;
-    }
-    void WriteProfileString(std::string_view section, std::string_view entry,
-                            std::string_view value) override {
-        values[Key(section, entry)] = std::string(value);
-    }
-    static std::string Key(std::string_view section, std::string_view entry) {
-        return std::string(section) + "/" + std::string(entry);
-    }
-    std::map<std::string, std::string> values;
-};
 
 // Everything the user would see or hear, in order, as lines of text.
 using Log = std::vector<std::string>;
@@ -224,7 +198,7 @@ public:
     CTransceiverSim sim;
     CScaledClock clock;
     bool started = false;
-    MemoryProfile profile;
+    CMemoryProfile profile;
     ScriptedShell shell;
     Document document;
     std::unique_ptr<CT7ZRCloneManager> hub;
@@ -550,7 +524,7 @@ TEST(PortSettings, PortNumberIsClampedAndWrittenBack) {
     const std::pair<std::string, int> cases[] = {{"3", 3},  {"9", 4},    {"0", 1},
                                                  {"-2", 1}, {"COM2", 1}, {"", 1}};
     for (const auto& [stored, port] : cases) {
-        MemoryProfile profile;
+        CMemoryProfile profile;
         profile.values["CommPort/PortNumber"] = stored;
         profile.values["CommPort/PortBaud"] = "2";
         {

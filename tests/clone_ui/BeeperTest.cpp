@@ -1,4 +1,5 @@
 #include "clone/ui/Beeper.h"
+#include "tests/support/RecordingBeeper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // the event pump, against the transceiver simulator.
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
-#include "clone/ui/Beeper.h"
 #include "clone/ui/CloneProgressDlg.h"
 #include "clone/ui/InformationDlg.h"
 #include "clone/ui/QtTransferUi.h"
@@ -11,6 +10,7 @@
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"
+#include "tests/support/RecordingBeeper.h"
 
 #include <QApplication>
 #include <QKeyEvent>

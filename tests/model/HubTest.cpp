@@ -206,6 +206,13 @@ TEST_F(HubTest, AttachManagersInitialisesEveryManagerInOrder) {
     EXPECT_EQ(hub->model->IsMakerReserved(), 0);
 }
 
+TEST_F(HubTest, AttachManagersReportsAFailureOfAnyManager) {
+    hub->rsIo = std::make_unique<LoggedObject>(log, "rsIo", 0);
+    EXPECT_EQ(hub->AttachManagers(), 0) << "rsIo failed, though fileIo, the last, did not";
+    EXPECT_EQ(log.back(), "init fileIo") << "the managers after it are attached all the same";
+    EXPECT_EQ(hub->fileIo->GetHub(), hub.get());
+}
+
 TEST_F(HubTest, AMissingManagerIsAProgrammingError) {
     hub->adjust.reset();
     log.clear();

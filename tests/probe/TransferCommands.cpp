@@ -10,13 +10,13 @@
 #include "model/Shell.h"
 #include "model/StringTable.h"
 #include "model/ValueDomain.h"
+#include "tests/support/MemoryProfile.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <cstdio>
 #include <deque>
-#include <map>
 #include <ostream>
 
 namespace {
@@ -80,32 +80,6 @@ const char* ButtonsName(unsigned style) {
         return "OK";
     }
 }
-
-class MemoryProfile : public IProfile {
-public:
-    int GetProfileInt(std::string_view section, std::string_view entry, int def) const override {
-        auto it = values_.find(Key(section, entry));
-        return it == values_.end() ? def : ParseProfileInt(it->second, def);
-    }
-    void WriteProfileInt(std::string_view section, std::string_view entry, int value) override {
-        values_[Key(section, entry)] = std::to_string(value);
-    }
-    std::string GetProfileString(std::string_view section, std::string_view entry,
-                                 std::string_view def) const override {
-        auto it = values_.find(Key(section, entry));
-        return it == values_.end() ? std::string(def) : it->second;
-    }
-    void WriteProfileString(std::string_view section, std::string_view entry,
-                            std::string_view value) override {
-        values_[Key(section, entry)] = std::string(value);
-    }
-
-private:
-    static std::string Key(std::string_view section, std::string_view entry) {
-        return std::string(section) + "/" + std::string(entry);
-    }
-    std::map<std::string, std::string> values_;
-};
 
 class ProbeDocument : public IDocument {
 public:
@@ -205,7 +179,7 @@ struct CProbeTransfers::Impl : ICloneRsIoShell, IPrompt, IBeeper {
 
     CProbe* probe = nullptr;
     CQtTransferUi qt;
-    MemoryProfile profile;
+    CMemoryProfile profile;
     ProbeDocument document;
     std::deque<int> answers;
     int cancelAt = -1;

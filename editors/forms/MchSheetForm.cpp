@@ -1,0 +1,201 @@
+#include "editors/forms/MchSheetForm.h"
+
+#include "editors/forms/ComboList.h"
+#include "editors/forms/ToneCode.h"
+#include "model/FreqNode.h"
+#include "model/ModelManager.h"
+#include "model/NodeAccess.h"
+#include "model/Shell.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kLmrColumns = 21;
+constexpr int kPmrColumns = 31;
+constexpr const char* kSameAsRx = "<-----";
+
+int Num(const CNode& parent, const std::string& name) {
+    return GetChildInt(&parent, name);
+}
+
+// A code text followed by "L" when its long flag is set and the code is not 0.
+std::string WithLong(const CNode& f, const char* code, const char* flag) {
+    std::string text = GetChildText(&f, code);
+    if (GetChildInt(&f, flag) == 1 && GetChildInt(&f, code) != 0) text += "L";
+    return text;
+}
+
+std::string Joined(const CNode& f, const char* prefix, int count) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) text += GetChildText(&f, prefix + std::to_string(k));
+    return text;
+}
+
+} // namespace
+
+int CT7ZRMchSheetForm::GetColumnCount() const {
+    return edition_ == kEditionPMR ? kPmrColumns : kLmrColumns;
+}
+
+const char* CT7ZRMchSheetForm::GetClipboardFormat() const {
+    return edition_ == kEditionPMR ? kMchPMRClipboardFormat : kMchLMRClipboardFormat;
+}
+
+void CT7ZRMchSheetForm::Rebuild(const CNode& mch) {
+    int base = 0;
+    for (int k = 1; k < bank_; ++k) base += Num(mch, "BnkSet" + std::to_string(k));
+    int size = Num(mch, "BnkSet" + std::to_string(bank_));
+    // No row may name a channel above 256, whatever the bank sizes add up to.
+    base = std::clamp(base, 0, kMchChannels);
+    size = std::clamp(size, 0, kMchChannels - base);
+    rowBase_ = base;
+    rowCount_ = size + 1;
+}
+
+int CT7ZRMchSheetForm::SmarTrunk(const CNode& mch) const {
+    return Num(mch, "SmTr" + std::to_string(bank_));
+}
+
+std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const {
+    std::vector<std::string> cells(static_cast<size_t>(GetColumnCount()));
+    if (!IsChannelRow(row)) return cells;
+    const int n = ChannelOfRow(row);
+    cells[0] = std::to_string(row + 1);
+    if (Num(mch, "PrioA") == n) cells[1] += "A";
+    if (Num(mch, "PrioB") == n) cells[1] += "B";
+    if (Num(mch, "Emr") == n) cells[1] += "E";
+
+    const CNode& f = MchFields(mch, n);
+    if (Num(f, "ChOn") == 0) return cells;
+    cells[2] = GetChildText(&f, "InhCh");
+    cells[3] = MchFreq(f, "FreqRx").SnapText();
+    cells[4] = MchFreq(f, "FreqTx").SnapText();
+    if (EqualsNoCase(cells[4], cells[3])) cells[4] = kSameAsRx;
+    cells[5] = GetChildText(&f, "InhTx");
+    const CNode& toneRx = ChildOf(f, "CTonRx");
+    const CNode& toneTx = ChildOf(f, "CTonTx");
+    cells[6] = ToneText(toneRx);
+    cells[7] = toneTx.GetInt() == toneRx.GetInt() ? kSameAsRx : ToneText(toneTx);
+    GetChildString(&f, "Text", cells[8]);
+    cells[9] = GetChildText(&f, "WidNar");
+    cells[10] = GetChildText(&f, "Compand");
+    cells[11] = SmarTrunk(mch) != 0 ? "---" : GetChildText(&f, "PwrSave");
+    cells[12] = GetChildText(&f, "TOT");
+    cells[13] = GetChildText(&f, "RfPwr");
+    cells[14] = GetChildText(&f, edition_ == kEditionPMR ? "LockoutP" : "LockoutL");
+    cells[15] = Joined(f, "ScnLst", 10);
+    if (GetChildText(&f, "ScnInc") == "Inhibit") cells[15] = "(" + cells[15] + ")";
+
+    if (edition_ != kEditionPMR) {
+        cells[16] = GetChildText(&f, "AutoResetL");
+        cells[17] = GetChildText(&f, "2Ton");
+        cells[18] = GetChildText(&f, "LogInOfL");
+        cells[19] = GetChildText(&f, "ScrmOn");
+        cells[20] = std::to_string(Num(f, "ScrmCode"));
+        return cells;
+    }
+    cells[16] = GetChildText(&f, "Moni");
+    cells[17] = GetChildText(&f, "Sel");
+    cells[18] = GetChildText(&f, "Call");
+    cells[19] = GetChildText(&f, "PTT");
+    cells[20] = GetChildText(&f, "LogInOfP");
+    cells[21] = GetChildText(&f, "AutoResetP");
+    if (cells[21] == "Timer A Inact") cells[21] = "Timer AI";
+    if (cells[21] == "Timer B Inact") cells[21] = "Timer BI";
+    cells[22] = GetChildText(&f, "Mute");
+    cells[23] = GetChildText(&f, "Form");
+    cells[24] = WithLong(f, "RPT", "RPTLng");
+    cells[25] = WithLong(f, "STN", "STNLng");
+    cells[26] = WithLong(f, "Id", "IdLng");
+    cells[27] = GetChildText(&f, "IdPos");
+    cells[28] = Joined(f, "RxCNo", 8);
+    cells[29] = GetChildText(&f, "ScrmOn");
+    cells[30] = std::to_string(Num(f, "ScrmCode"));
+    return cells;
+}
+
+std::string CT7ZRMchSheetForm::StatusText(const CNode& mch, int selectedRow) const {
+    int left = std::clamp(kMchChannels - MchAssignedChannels(mch), 0, kMchChannels);
+    if (rowCount_ - 1 <= 0 || IsAppendRow(selectedRow))
+        return " - no CH (Left CH - " + std::to_string(left) + ")";
+    if (!IsChannelRow(selectedRow)) return "     ";
+    return " - CH " + std::to_string(selectedRow + 1) + " (Left CH - " + std::to_string(left) + ")";
+}
+
+std::string CT7ZRMchSheetForm::PrintTitle() const {
+    return "Memory Channel Bank " + std::to_string(bank_);
+}
+
+std::optional<CT7ZRMchRecord> CT7ZRMchSheetForm::CopyRow(CNode& mch, int row) const {
+    if (!IsChannelRow(row)) return std::nullopt;
+    return CT7ZRMchRecord::Read(MchFields(mch, ChannelOfRow(row)));
+}
+
+bool CT7ZRMchSheetForm::PasteRow(CNode& mch, int row, std::span<const uint8_t> block) const {
+    if (!IsChannelRow(row)) return false;
+    std::optional<CT7ZRMchRecord> record = CT7ZRMchRecord::FromBlock(block);
+    if (!record) return false;
+    record->Write(MchFields(mch, ChannelOfRow(row)));
+    return true;
+}
+
+void CT7ZRMchSheetForm::ResetChannel(CNode& mch, int n) const {
+    CT7ZRMchRecord::Read(MchFields(mch, 0)).Write(MchFields(mch, n));
+}
+
+bool CT7ZRMchSheetForm::ResetRow(CNode& mch, int k) const {
+    if (k < 1 || k >= rowCount_) return false;
+    ResetChannel(mch, rowBase_ + k);
+    return true;
+}
+
+bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
+    if (!IsChannelRow(row)) return false;
+    const int n = ChannelOfRow(row);
+    if (n == Num(mch, "PrioA") || n == Num(mch, "PrioB")) {
+        prompt.MessageBox(kMchDeletePriorityText, MB_ICONWARNING | MB_OK);
+        return false;
+    }
+    if (Num(MchFields(mch, n), "ChOn") == 1 &&
+        prompt.MessageBox(kMchDeleteQuestionText, MB_ICONWARNING | MB_YESNO) != IDYES)
+        return false;
+    // The emergency channel is not protected: when it is n it designates the channel moving into n.
+    for (const char* name : {"PrioA", "PrioB", "Emr"}) {
+        int value = Num(mch, name);
+        if (value > n) SetChildInt(&mch, name, value - 1);
+    }
+    const std::string bank = "BnkSet" + std::to_string(bank_);
+    SetChildInt(&mch, bank, Num(mch, bank) - 1);
+    // Every later channel moves down one number with all its settings; slot 256 gets the freed ones.
+    CNode* freed = MchSlot(mch, n).GetFields();
+    for (int i = n; i < kMchChannels; ++i) MchSlot(mch, i).SetFields(MchSlot(mch, i + 1).GetFields());
+    MchSlot(mch, kMchChannels).SetFields(freed);
+    ResetChannel(mch, kMchChannels);
+    Rebuild(mch);
+    return true;
+}
+
+bool CT7ZRMchSheetForm::InsertRow(CNode& mch, int row, IPrompt& prompt) {
+    if (row < 0 || row >= rowCount_) return false;
+    if (MchAssignedChannels(mch) >= kMchChannels) {
+        prompt.MessageBox(kMchOverflowText, MB_ICONINFORMATION | MB_OK);
+        return false;
+    }
+    const int n = ChannelOfRow(row);
+    for (const char* name : {"PrioA", "PrioB", "Emr"}) {
+        int value = Num(mch, name);
+        if (value >= n) SetChildInt(&mch, name, value + 1);
+    }
+    const std::string bank = "BnkSet" + std::to_string(bank_);
+    SetChildInt(&mch, bank, Num(mch, bank) + 1);
+    // Every channel from n on moves up one number; n gets the settings that slot 256 held.
+    CNode* freed = MchSlot(mch, kMchChannels).GetFields();
+    for (int i = kMchChannels; i > n; --i) MchSlot(mch, i).SetFields(MchSlot(mch, i - 1).GetFields());
+    MchSlot(mch, n).SetFields(freed);
+    ResetChannel(mch, n);
+    Rebuild(mch);
+    return true;
+}

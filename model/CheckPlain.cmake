@@ -1,0 +1,23 @@
+# Fails when a source or header under DIR includes Qt or a POSIX header: the model is standard C++
+# only. Run by every build of the model (and by a test on a fixture that must fail it); writes STAMP
+# when all is well.
+if(NOT DIR)
+  message(FATAL_ERROR "usage: cmake -DDIR=<folder> [-DSTAMP=<file>] -P CheckPlain.cmake")
+endif()
+file(GLOB_RECURSE files ${DIR}/*.cpp ${DIR}/*.h)
+set(qt "Q[A-Za-z]|qt6?/|q[a-z0-9_]*\\.h[\">]")
+set(posix "unistd\\.h|fcntl\\.h|termios\\.h|poll\\.h|dirent\\.h|pthread\\.h|sys/")
+set(found "")
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${qt}|${posix})")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    string(APPEND found "\n  ${file}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "the model is standard C++ only; these includes are not:${found}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
