@@ -24,3 +24,34 @@ CTestEnvironment::~CTestEnvironment() {
 QStringList CTestEnvironment::TempFiles() const {
     return QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden);
 }
+
+namespace {
+class CJobPrinter : public CRecordingPrinterDC {
+public:
+    explicit CJobPrinter(CRecordedPrinters& owner) : owner_(owner) {}
+    ~CJobPrinter() override { owner_.jobs.push_back({documentName, pages}); }
+
+protected:
+    int StartNewPage() override {
+        if (owner_.onPage) owner_.onPage();
+        return CRecordingPrinterDC::StartNewPage();
+    }
+
+private:
+    CRecordedPrinters& owner_;
+};
+} // namespace
+
+std::vector<std::string> CRecordedPrinters::Job::Titles() const {
+    std::vector<std::string> titles;
+    for (const auto& page : pages) {
+        const std::vector<std::string> texts = page.Texts();
+        titles.push_back(texts.empty() ? std::string() : texts.front());
+    }
+    return titles;
+}
+
+std::unique_ptr<CPrinterDC> CRecordedPrinters::CreatePrinter() {
+    if (none) return nullptr;
+    return std::make_unique<CJobPrinter>(*this);
+}

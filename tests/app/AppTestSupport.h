@@ -3,7 +3,9 @@
 // tests.
 #include "app/CloneSupportDoc.h"
 #include "app/Modal.h"
+#include "app/QtPrinterDC.h"
 #include "app/ShellFrame.h"
+#include "app/print/RecordingPrinterDC.h"
 #include "clone/ui/SettingsProfile.h"
 #include "model/Shell.h"
 
@@ -115,6 +117,22 @@ public:
     int refreshes = 0;
     CScriptedPrompt prompt;
     CScriptedModal modal;
+};
+
+// Every print job on a recording printer; the finished jobs stay for the test to read.
+class CRecordedPrinters : public IPrinterFactory {
+public:
+    struct Job {
+        std::string name;
+        std::vector<CRecordingPrinterDC::Page> pages;
+        std::vector<std::string> Titles() const;
+    };
+    std::unique_ptr<CPrinterDC> CreatePrinter() override;
+    // While set, there is no printer (no default printer).
+    bool none = false;
+    // Runs on every page start (a test looks at the program while a job runs).
+    std::function<void()> onPage;
+    std::vector<Job> jobs;
 };
 
 // A private settings file and temporary folder for one test.
