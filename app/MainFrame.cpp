@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 constexpr char kPlacement[] = "Window Position";
@@ -271,6 +272,9 @@ void CCloneSoftMainFrm::CreateToolBar() {
             toolBar_->addAction(Action(id));
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    // The button that lists the buttons that do not fit.
+    for (QToolButton* button : toolBar_->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        button->setAccessibleName(QStringLiteral("More buttons"));
 }
 
 void CCloneSoftMainFrm::CreateStatusBar() {

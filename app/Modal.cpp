@@ -4,14 +4,49 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
 const QString kDataFilter = QStringLiteral("Data Files (*.KDT)");
 
+// Qt's file dialog, except that a path typed into the file-name field is taken as typed: Return
+// chooses it at once. (Qt's own dialog would first go to the typed file's folder and wait for a
+// second Return, or select a typed file of another folder in its list and keep only its name.)
+class CDataFileDialog : public QFileDialog {
+public:
+    CDataFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            connect(name, &QLineEdit::textEdited, this, [this](const QString& text) { typed_ = text; });
+    }
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        // Still what was typed (or the dialog's short form of it), not something chosen since.
+        if (name && typed_.contains(u'/') &&
+            (name->text() == typed_ || name->text() == QFileInfo(typed_).fileName())) {
+            const QString path = QDir(directory()).absoluteFilePath(QDir::cleanPath(typed_));
+            typed_.clear();
+            // A typed folder is opened, as in the dialog's own list.
+            if (QFileInfo(path).isDir()) {
+                setDirectory(path);
+                name->clear();
+                return;
+            }
+            selectFile(path);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString typed_;
+};
+
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const QString& title) {
-    auto dialog = std::make_unique<QFileDialog>(parent, title);
+    std::unique_ptr<QFileDialog> dialog = std::make_unique<CDataFileDialog>(parent, title);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setNameFilter(kDataFilter);
     // Without the case-sensitive flag the filter matches "x.kdt" as well as "X.KDT".

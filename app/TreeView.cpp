@@ -93,6 +93,7 @@ CT7ZRTreeView::CT7ZRTreeView(CCloneSupportDoc& document, INavigationHost& host, 
     : QTreeWidget(parent), CView(document), document_(document), host_(host) {
     setHeaderHidden(true);
     setColumnCount(1);
+    setHeaderLabels({QStringLiteral("Navigation")});
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
