@@ -15,7 +15,10 @@
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
+#include "model/DefaultImages.h"
+#include "tests/sim/TransceiverSim.h"
 #include "tests/support/RecordingBeeper.h"
+#include "tests/support/ScaledClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +39,7 @@ class AppTest : public ::testing::Test {
 protected:
     void Start(const QStringList& arguments = {}) {
         app = std::make_unique<CT7ZRApp>(
-            AppServices{env.Profile(), prompt, modal, printers, registry, nullptr, &beeper});
+            AppServices{env.Profile(), prompt, modal, printers, registry, nullptr, &beeper, &clock});
         ASSERT_TRUE(app->InitInstance(arguments));
     }
     void Stop() {
@@ -70,6 +73,7 @@ protected:
     CRecordedPrinters printers;
     CEditorRegistry registry;
     CRecordingBeeper beeper;
+    CScaledClock clock{20};
     std::unique_ptr<CT7ZRApp> app;
 };
 
@@ -475,6 +479,33 @@ TEST_F(AppTest, NothingRunsAndTheWindowStaysWhileAJobPrints) {
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(printers.jobs.size(), 1u);
     EXPECT_TRUE(Frame().Action(ID_FILE_OPEN)->isEnabled());
+}
+
+// Clone Read from the menu, against the transceiver simulator on a pseudo-terminal, through the
+// program's own progress dialog and status bar.
+TEST_F(AppTest, CloneReadReplacesTheImageRebuildsTheTreeAndMarksTheDocument) {
+    SimConfig config;
+    const CMemoryImage pmr = BuildT7ZRDefaultImage(kEditionPMR);
+    config.image.assign(pmr.Data(), pmr.Data() + pmr.GetSize());
+    const char comment[] = "FROM RADIO      ";
+    std::copy(comment, comment + 16, config.image.begin() + 0x140);
+    config.info[34] = 0x02; // the PMR edition
+    CTransceiverSim sim(config);
+    ASSERT_TRUE(sim.Start());
+    env.Profile().WriteProfileString("CommPort", "Device1", sim.SlavePath());
+    Start();
+    ASSERT_EQ(Edition(), kEditionLMR);
+    EXPECT_TRUE(Run(ID_CLONE_READ));
+    EXPECT_EQ(Frame().StatusBar()->PaneWidget(0)->ShownText(), " Cloning completed.");
+    EXPECT_EQ(sim.Stats().reads, 1);
+    EXPECT_EQ(Edition(), kEditionPMR);
+    EXPECT_EQ(Frame().ModelCaption()->Text(), "PMR");
+    EXPECT_EQ(NodeAtPath(Doc().GetRoot(), "CommonSet.Common1.Comment1").GetText(), "FROM RADIO");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(beeper.tones.front(), (CRecordingBeeper::Tone{1000, 50}));
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_TRUE(Frame().isEnabled()) << "the progress dialog gave the window back";
+    EXPECT_EQ(g_busy, 0);
 }
 
 TEST_F(AppTest, CommonSettingOpensOnThePageOfTheTreeItem) {
