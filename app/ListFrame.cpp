@@ -6,24 +6,26 @@
 #include <QStackedLayout>
 
 namespace {
-// What the stand-in of each slot says, and the title of its printed pages.
-struct StandIn {
-    const char* text;
-    const char* printTitle;
+// What the stand-in of each slot says.
+constexpr const char* kStandIns[kListViewCount] = {
+    "",
+    "The LMR memory channel sheet belongs here.",
+    "The PMR memory channel sheet belongs here.",
+    "The DTMF autodial sheet belongs here.",
+    "The continuous tone sheet belongs here.",
+    "The scan list sheet belongs here.",
+    "The 2-tone RX code sheet belongs here.",
+    "The 5-tone RX code sheet belongs here.",
+    "The 5-tone TX code sheet belongs here.",
+    "The 5-tone format sheet belongs here.",
+    "The 5-tone user tone sheet belongs here.",
 };
-constexpr StandIn kStandIns[kListViewCount] = {
-    {"", ""},
-    {"The LMR memory channel sheet belongs here.", "Memory Channel Bank %d"},
-    {"The PMR memory channel sheet belongs here.", "Memory Channel Bank %d"},
-    {"The DTMF autodial sheet belongs here.", "DTMF Autodial"},
-    {"The continuous tone sheet belongs here.", "Continuous Tone"},
-    {"The scan list sheet belongs here.", "Scan List"},
-    {"The 2-tone RX code sheet belongs here.", "2Tone:RX Code"},
-    {"The 5-tone RX code sheet belongs here.", "5Tone:RX Code"},
-    {"The 5-tone TX code sheet belongs here.", "5Tone:TX Code"},
-    {"The 5-tone format sheet belongs here.", "5Tone:Format"},
-    {"The 5-tone user tone sheet belongs here.", "5Tone:User Tone"},
-};
+
+// The title of the stand-in's printed pages.
+const char* StandInTitle(int index) {
+    if (index == kViewMchLMR || index == kViewMchPMR) return "Memory Channel Bank %d";
+    return index == kViewNull ? "" : TableTitle(index + 30);
+}
 } // namespace
 
 CT7ZRListFrame::CT7ZRListFrame(CViewContext context, const CEditorRegistry& registry, QWidget* parent)
@@ -35,8 +37,8 @@ CT7ZRListFrame::CT7ZRListFrame(CViewContext context, const CEditorRegistry& regi
         if (factory)
             views_[index] = (*factory)(context);
         else
-            views_[index] = std::make_unique<CStandInView>(context.document, &context.frame,
-                                                           kStandIns[index].text, kStandIns[index].printTitle);
+            views_[index] = std::make_unique<CStandInView>(context.document, &context.frame, kStandIns[index],
+                                                           StandInTitle(index));
         stack_->addWidget(views_[index]->GetWidget());
     }
     views_[kViewMchLMR]->SetBankNumber(1);

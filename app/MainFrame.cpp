@@ -109,26 +109,7 @@ int ShowCommand(const QWidget& window) {
 
 QString ListTitle(int item) {
     if (const int bank = BankOfItem(item)) return QStringLiteral("Bank %1").arg(bank);
-    switch (item) {
-    case kItemDtmf:
-        return QStringLiteral("DTMF Autodial");
-    case kItemCtone:
-        return QStringLiteral("Continuous Tone");
-    case kItemScanList:
-        return QStringLiteral("Scan List");
-    case kItem2ToneRx:
-        return QStringLiteral("2Tone:RX Code");
-    case kItem5ToneRx:
-        return QStringLiteral("5Tone:RX Code");
-    case kItem5ToneTx:
-        return QStringLiteral("5Tone:TX Code");
-    case kItem5ToneFormat:
-        return QStringLiteral("5Tone:Format");
-    case kItem5ToneUserTone:
-        return QStringLiteral("5Tone:User Tone");
-    default:
-        return {};
-    }
+    return QString::fromLatin1(TableTitle(item));
 }
 
 CCloneSoftMainFrm::CCloneSoftMainFrm(FrameContext context) : context_(context) {

@@ -35,35 +35,6 @@ std::vector<int> PrintSectionsOf(int code, int edition) {
     }
 }
 
-const char* PrintSectionTitle(int number) {
-    switch (number) {
-    case kItemKeyDisp:
-        return "Key & Display Assign";
-    case kItemSetMode:
-        return "Set Mode";
-    case kItemCommon1:
-        return "Common 1";
-    case kItemCommon2:
-        return "Common 2";
-    case kItemExpert:
-        return "Expert";
-    case kItemMakerReserved:
-        return "Maker Reserved";
-    case kItemDtmfSetting:
-        return "DTMF Setting";
-    case kItemScanSetting:
-        return "Scan Setting";
-    case kItem2ToneTxCode:
-        return "2Tone TX Code";
-    case kItem2ToneSetting:
-        return "2Tone Setting";
-    case kItem5ToneSetting:
-        return "5Tone Setting";
-    default:
-        return "";
-    }
-}
-
 CPrintManager::CPrintManager(CPrinterDC& dc, CT7ZRListFrame& list, const CEditorRegistry& registry, CNode& root)
     : dc_(dc), list_(list), registry_(registry), root_(root) {}
 
@@ -91,7 +62,7 @@ void CPrintManager::PrintSection(CRect page, int number) {
     if (const CEditorRegistry::PrintFactory* factory = registry_.PrintSettings(number)) routine = (*factory)(root_);
     dc_.StartPage();
     CRect body = page;
-    dc_.PrintHeaderFooter(body, PrintSectionTitle(number), kPrintHeaderRight, "", kPrintFooterRight, true);
+    dc_.PrintHeaderFooter(body, SectionTitle(number), kPrintHeaderRight, "", kPrintFooterRight, true);
     if (routine) routine->PrintSettings(dc_, body);
     dc_.EndPage();
 }

@@ -13,8 +13,6 @@ class CT7ZRListFrame;
 
 // The numbers a section code prints, in order, for the given edition (0 LMR, 1 PMR).
 std::vector<int> PrintSectionsOf(int code, int edition);
-// The page title of a page or dialog section; empty for any other number.
-const char* PrintSectionTitle(int number);
 
 class CPrintManager {
 public:

@@ -29,7 +29,7 @@ constexpr PageStandIn kPages[kCommonPageCount] = {
 // A setting dialog whose editor does not exist yet: its caption, what belongs there, OK and Cancel.
 std::unique_ptr<QDialog> MakeStandInDialog(int item, QWidget* parent) {
     auto dialog = std::make_unique<QDialog>(parent);
-    const QString caption = QString::fromLatin1(SettingDialogCaption(item));
+    const QString caption = QString::fromLatin1(SectionTitle(item));
     dialog->setWindowTitle(caption);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->addWidget(new QLabel(QStringLiteral("The %1 dialog belongs here.").arg(caption), dialog.get()));
@@ -43,25 +43,6 @@ std::unique_ptr<QDialog> MakeStandInDialog(int item, QWidget* parent) {
 
 const char* CommonPageTabText(int page) {
     return page >= 0 && page < kCommonPageCount ? kPages[page].tab : "";
-}
-
-const char* SettingDialogCaption(int item) {
-    switch (item) {
-    case kItemMakerReserved:
-        return "Maker Reserved";
-    case kItemDtmfSetting:
-        return "DTMF Setting";
-    case kItemScanSetting:
-        return "Scan Setting";
-    case kItem2ToneTxCode:
-        return "2Tone TX Code";
-    case kItem2ToneSetting:
-        return "2Tone Setting";
-    case kItem5ToneSetting:
-        return "5Tone Setting";
-    default:
-        return "";
-    }
 }
 
 CSettingDialogs::CSettingDialogs(const CEditorRegistry& registry, CViewContext context, QWidget* parent)

@@ -37,5 +37,3 @@ private:
 
 // The tab text of common-setting page index (0-5).
 const char* CommonPageTabText(int page);
-// The caption of the setting dialog of tree item 47 or 51-55.
-const char* SettingDialogCaption(int item);

@@ -84,3 +84,58 @@ constexpr int BankOfItem(int item) {
     if (item >= kItemBank1PMR && item <= kItemBank16PMR) return item - 16;
     return 0;
 }
+
+// The title of a table (33-40) in the caption strip and on the stand-in's pages; empty for others.
+constexpr const char* TableTitle(int item) {
+    switch (item) {
+    case kItemDtmf:
+        return "DTMF Autodial";
+    case kItemCtone:
+        return "Continuous Tone";
+    case kItemScanList:
+        return "Scan List";
+    case kItem2ToneRx:
+        return "2Tone:RX Code";
+    case kItem5ToneRx:
+        return "5Tone:RX Code";
+    case kItem5ToneTx:
+        return "5Tone:TX Code";
+    case kItem5ToneFormat:
+        return "5Tone:Format";
+    case kItem5ToneUserTone:
+        return "5Tone:User Tone";
+    default:
+        return "";
+    }
+}
+
+// The title of a settings page or setting dialog (41-45, 47, 51-55): the dialog's caption and the
+// top left of its printed page; empty for others.
+constexpr const char* SectionTitle(int item) {
+    switch (item) {
+    case kItemKeyDisp:
+        return "Key & Display Assign";
+    case kItemSetMode:
+        return "Set Mode";
+    case kItemCommon1:
+        return "Common 1";
+    case kItemCommon2:
+        return "Common 2";
+    case kItemExpert:
+        return "Expert";
+    case kItemMakerReserved:
+        return "Maker Reserved";
+    case kItemDtmfSetting:
+        return "DTMF Setting";
+    case kItemScanSetting:
+        return "Scan Setting";
+    case kItem2ToneTxCode:
+        return "2Tone TX Code";
+    case kItem2ToneSetting:
+        return "2Tone Setting";
+    case kItem5ToneSetting:
+        return "5Tone Setting";
+    default:
+        return "";
+    }
+}

@@ -55,3 +55,19 @@ std::unique_ptr<CPrinterDC> CRecordedPrinters::CreatePrinter() {
     if (none) return nullptr;
     return std::make_unique<CJobPrinter>(*this);
 }
+
+CDocumentRig::~CDocumentRig() {
+    list.reset();
+    document.reset();
+}
+
+CT7ZRDoc& CDocumentRig::MakeDocument() {
+    document = std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
+    return *document;
+}
+
+CT7ZRListFrame& CDocumentRig::MakeList() {
+    if (!document) MakeDocument();
+    list = std::make_unique<CT7ZRListFrame>(Context(), registry);
+    return *list;
+}

@@ -2,6 +2,8 @@
 // Scripted stand-ins for the modal steps and the windows around the document, shared by the shell's
 // tests.
 #include "app/CloneSupportDoc.h"
+#include "app/EditorRegistry.h"
+#include "app/ListFrame.h"
 #include "app/Modal.h"
 #include "app/QtPrinterDC.h"
 #include "app/ShellFrame.h"
@@ -156,4 +158,22 @@ private:
     QByteArray oldTmp_;
     bool hadTmp_ = false;
     std::unique_ptr<CSettingsProfile> profile_;
+};
+
+// A document on a private settings file, with its host, a main frame without windows, the editor
+// registry and (once made) the list frame: what most of the shell's tests stand on.
+class CDocumentRig {
+public:
+    ~CDocumentRig();
+    CT7ZRDoc& MakeDocument();
+    // The document too, when there is none yet.
+    CT7ZRListFrame& MakeList();
+    CViewContext Context() { return {*document, frame, document->GetShellContext()}; }
+
+    CTestEnvironment env;
+    CFakeDocumentHost host;
+    CFakeShellFrame frame;
+    CEditorRegistry registry;
+    std::unique_ptr<CT7ZRDoc> document;
+    std::unique_ptr<CT7ZRListFrame> list;
 };

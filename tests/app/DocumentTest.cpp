@@ -54,9 +54,10 @@ TEST(DocumentViews, TitleIsUntitledOrTheFileName) {
     EXPECT_EQ(document.GetTitle(), "fleet 7.KDT");
 }
 
-class T7ZRDocTest : public ::testing::Test {
+class T7ZRDocTest : public ::testing::Test, protected CDocumentRig {
 protected:
-    std::unique_ptr<CT7ZRDoc> MakeDocument() {
+    // A document of its own (some tests hold two).
+    std::unique_ptr<CT7ZRDoc> NewDocument() {
         return std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
     }
     QByteArray Read(const QString& path) {
@@ -69,15 +70,12 @@ protected:
         file.write(data);
     }
     CNode& Node(CT7ZRDoc& document, const char* path) { return NodeAtPath(document.GetRoot(), path); }
-
-    CTestEnvironment env;
-    CFakeDocumentHost host;
 };
 
 TEST_F(T7ZRDocTest, StartsWithTheSavedEditionsDefaultsUnmodifiedAndATemporaryFile) {
     for (int edition : {kEditionLMR, kEditionPMR}) {
         env.Profile().WriteProfileInt("Model", "ModelVer", edition);
-        auto document = MakeDocument();
+        auto document = NewDocument();
         CCloneManager& hub = *document->GetHub();
         EXPECT_EQ(hub.model->GetModel(), edition);
         const CMemoryImage defaults = BuildT7ZRDefaultImage(edition);
@@ -99,7 +97,7 @@ TEST_F(T7ZRDocTest, StartsWithTheSavedEditionsDefaultsUnmodifiedAndATemporaryFil
 }
 
 TEST_F(T7ZRDocTest, ModifiedIsTheOwnFlagOrAnyChangeMarkOfTheTree) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     EXPECT_FALSE(document->IsModified());
     document->SetModifiedFlag(true);
     EXPECT_TRUE(document->IsModified());
@@ -112,7 +110,7 @@ TEST_F(T7ZRDocTest, ModifiedIsTheOwnFlagOrAnyChangeMarkOfTheTree) {
 }
 
 TEST_F(T7ZRDocTest, SaveWritesTheWholeImageInCrLfLinesAndOpenReadsItBack) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     Node(*document, "CommonSet.Common1.Comment1").SetText("FLEET 7");
     Node(*document, "Mch").SetModified(1);
     document->SetModifiedFlag(true);
@@ -135,7 +133,7 @@ TEST_F(T7ZRDocTest, SaveWritesTheWholeImageInCrLfLinesAndOpenReadsItBack) {
     EXPECT_TRUE(lines[769].startsWith("2FF010"));
 
     // Another document opens it with the same settings.
-    auto other = MakeDocument();
+    auto other = NewDocument();
     other->SetModifiedFlag(true);
     ASSERT_EQ(other->OnOpenDocument(path), CCloneSupportDoc::OpenResult::kOpened);
     EXPECT_EQ(Node(*other, "CommonSet.Common1.Comment1").GetText(), "FLEET 7");
@@ -145,19 +143,19 @@ TEST_F(T7ZRDocTest, SaveWritesTheWholeImageInCrLfLinesAndOpenReadsItBack) {
 }
 
 TEST_F(T7ZRDocTest, OpeningAFileOfTheOtherEditionSwitchesTheEdition) {
-    auto pmr = MakeDocument();
+    auto pmr = NewDocument();
     pmr->GetHub()->model->SetModel(kEditionPMR, 1);
     const std::string path = env.FilePath("pmr.kdt");
     ASSERT_TRUE(pmr->OnSaveDocument(path));
 
-    auto document = MakeDocument();
+    auto document = NewDocument();
     ASSERT_EQ(document->GetHub()->model->GetModel(), kEditionLMR);
     ASSERT_EQ(document->OnOpenDocument(path), CCloneSupportDoc::OpenResult::kOpened);
     EXPECT_EQ(document->GetHub()->model->GetModel(), kEditionPMR);
 }
 
 TEST_F(T7ZRDocTest, AFileWhoseLastLineLacksItsLineEndStillLoads) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     const std::string path = env.FilePath("short.KDT");
     ASSERT_TRUE(document->OnSaveDocument(path));
     QByteArray data = Read(QString::fromStdString(path));
@@ -168,7 +166,7 @@ TEST_F(T7ZRDocTest, AFileWhoseLastLineLacksItsLineEndStillLoads) {
 }
 
 TEST_F(T7ZRDocTest, ABadFileLeavesEverythingAsItWas) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     Node(*document, "CommonSet.Common1.Comment1").SetText("KEEP");
     document->SetModifiedFlag(true);
     const std::vector<uint8_t> before(document->GetHub()->Image().Data(),
@@ -192,7 +190,7 @@ TEST_F(T7ZRDocTest, ABadFileLeavesEverythingAsItWas) {
 
 // Decided: a failed save says why, keeps the modified flag and leaves the old file as it was.
 TEST_F(T7ZRDocTest, AFailedSaveSaysWhyKeepsTheFlagAndTheOldFile) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     document->SetModifiedFlag(true);
     const QString blocker = env.File("not-a-folder");
     Write(blocker, "x");
@@ -218,7 +216,7 @@ TEST_F(T7ZRDocTest, AFailedSaveSaysWhyKeepsTheFlagAndTheOldFile) {
 }
 
 TEST_F(T7ZRDocTest, TheSaveQuestionSavesGoesOnOrStops) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     EXPECT_TRUE(document->SaveModified()) << "nothing to ask";
     EXPECT_TRUE(host.prompt.boxes.empty());
 
@@ -253,7 +251,7 @@ TEST_F(T7ZRDocTest, TheSaveQuestionSavesGoesOnOrStops) {
 }
 
 TEST_F(T7ZRDocTest, PortAndSpeedCommandsSetTheDriverAndShowTheirChecks) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     EXPECT_TRUE(document->OnCmdMsg(ID_COM1 + 2, nullptr));
     EXPECT_EQ(document->GetDriver()->GetPort(), 3);
     for (int id = ID_COM1; id <= ID_COM4; ++id) {
@@ -273,7 +271,7 @@ TEST_F(T7ZRDocTest, PortAndSpeedCommandsSetTheDriverAndShowTheirChecks) {
 }
 
 TEST_F(T7ZRDocTest, GuardedCommandsDoNothingWhileTheBusyFlagIsSet) {
-    auto document = MakeDocument();
+    auto document = NewDocument();
     document->SetModifiedFlag(true);
     SetBusy(1);
     for (int id : {ID_CLONE_READ, ID_CLONE_WRITE, ID_CLONE_INFO, ID_FILE_SAVE, ID_FILE_SAVE_AS})

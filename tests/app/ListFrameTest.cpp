@@ -25,22 +25,9 @@ private:
     std::string name_;
 };
 
-class ListFrameTest : public ::testing::Test {
+class ListFrameTest : public ::testing::Test, protected CDocumentRig {
 protected:
-    void Make() {
-        document = std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
-        list = std::make_unique<CT7ZRListFrame>(CViewContext{*document, frame, document->GetShellContext()}, registry);
-    }
-    void TearDown() override {
-        list.reset();
-        document.reset();
-    }
-    CTestEnvironment env;
-    CFakeDocumentHost host;
-    CFakeShellFrame frame;
-    CEditorRegistry registry;
-    std::unique_ptr<CT7ZRDoc> document;
-    std::unique_ptr<CT7ZRListFrame> list;
+    void Make() { MakeList(); }
 };
 
 TEST_F(ListFrameTest, StartsOnTheLmrChannelSheetWithBankOneEverywhere) {

@@ -50,26 +50,13 @@ private:
     std::vector<std::string>& log_;
 };
 
-class PrintManagerTest : public ::testing::Test {
+class PrintManagerTest : public ::testing::Test, protected CDocumentRig {
 protected:
-    void Make() {
-        document = std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
-        list = std::make_unique<CT7ZRListFrame>(CViewContext{*document, frame, document->GetShellContext()}, registry);
-    }
+    void Make() { MakeList(); }
     void Print(CPrinterDC& dc, int code) {
         CPrintManager manager(dc, *list, registry, document->GetRoot());
         manager.Print(code, document->GetHub()->model->GetModel());
     }
-    void TearDown() override {
-        list.reset();
-        document.reset();
-    }
-    CTestEnvironment env;
-    CFakeDocumentHost host;
-    CFakeShellFrame frame;
-    CEditorRegistry registry;
-    std::unique_ptr<CT7ZRDoc> document;
-    std::unique_ptr<CT7ZRListFrame> list;
 };
 
 TEST_F(PrintManagerTest, AllOfAPmrDocumentPrintsEverySectionOfTheEditionOnItsOwnPages) {

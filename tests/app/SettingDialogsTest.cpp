@@ -24,12 +24,11 @@ private:
     std::vector<std::string>& log_;
 };
 
-class SettingDialogsTest : public ::testing::Test {
+class SettingDialogsTest : public ::testing::Test, protected CDocumentRig {
 protected:
     void SetUp() override {
-        document = std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
-        dialogs = std::make_unique<CSettingDialogs>(registry, CViewContext{*document, frame, document->GetShellContext()},
-                                                    nullptr);
+        MakeDocument();
+        dialogs = std::make_unique<CSettingDialogs>(registry, Context(), nullptr);
     }
     void RegisterNotingPages() {
         for (int page = 0; page < kCommonPageCount; ++page)
@@ -37,11 +36,6 @@ protected:
                 return std::make_unique<NotingPage>(QString::number(page), log);
             });
     }
-    CTestEnvironment env;
-    CFakeDocumentHost host;
-    CFakeShellFrame frame;
-    CEditorRegistry registry;
-    std::unique_ptr<CT7ZRDoc> document;
     std::unique_ptr<CSettingDialogs> dialogs;
     std::vector<std::string> log;
 };

@@ -133,20 +133,17 @@ public:
     std::string label;
 };
 
-class TreeViewTest : public ::testing::Test {
+class TreeViewTest : public ::testing::Test, protected CDocumentRig {
 protected:
     void SetUp() override {
-        document = std::make_unique<CT7ZRDoc>(host, env.Profile(), CloneRsIoServices{&env.Profile()});
-        tree = std::make_unique<CT7ZRTreeView>(*document, nav);
+        tree = std::make_unique<CT7ZRTreeView>(MakeDocument(), nav);
         tree->resize(200, 500);
         tree->show();
         document->SendInitialUpdate();
     }
+    void TearDown() override { tree.reset(); }
     void Select(int number) { tree->setCurrentItem(tree->FindItem(number)); }
-    CTestEnvironment env;
-    CFakeDocumentHost host;
     TreeHost nav;
-    std::unique_ptr<CT7ZRDoc> document;
     std::unique_ptr<CT7ZRTreeView> tree;
 };
 
