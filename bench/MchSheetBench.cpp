@@ -50,35 +50,23 @@ void BM_MchShowFullBank(benchmark::State& state) {
 }
 BENCHMARK(BM_MchShowFullBank)->Arg(kEditionLMR)->Arg(kEditionPMR)->Unit(benchmark::kMillisecond);
 
-// Delete of the first channel of the full bank (Insert puts the bank back, untimed), and the reverse.
-void BM_MchDeleteInFullBank(benchmark::State& state) {
+// Delete (arg 0) of the first channel of the full bank, or Insert (arg 1) before it; the other
+// command, untimed, puts the bank back.
+void BM_MchDeleteInsertInFullBank(benchmark::State& state) {
+    const bool insert = state.range(0) == 1;
     auto hub = FullBank(kEditionPMR);
     CNode& mch = NodeAtPath(*hub->radioData->GetRoot(), "Mch");
     CT7ZRMchSheetForm form(kEditionPMR);
     form.Rebuild(mch);
     CYesPrompt yes;
+    if (insert) form.DeleteRow(mch, 0, yes);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(form.DeleteRow(mch, 0, yes));
+        benchmark::DoNotOptimize(insert ? form.InsertRow(mch, 0, yes) : form.DeleteRow(mch, 0, yes));
         state.PauseTiming();
-        form.InsertRow(mch, 0, yes);
+        insert ? form.DeleteRow(mch, 0, yes) : form.InsertRow(mch, 0, yes);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MchDeleteInFullBank)->Unit(benchmark::kMillisecond);
-
-void BM_MchInsertInFullBank(benchmark::State& state) {
-    auto hub = FullBank(kEditionPMR);
-    CNode& mch = NodeAtPath(*hub->radioData->GetRoot(), "Mch");
-    CT7ZRMchSheetForm form(kEditionPMR);
-    form.Rebuild(mch);
-    CYesPrompt yes;
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.DeleteRow(mch, 0, yes);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(form.InsertRow(mch, 0, yes));
-    }
-}
-BENCHMARK(BM_MchInsertInFullBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MchDeleteInsertInFullBank)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
