@@ -7,7 +7,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CPropertyPage::CPropertyPage(QString tabText, QWidget* parent) : QWidget(parent), tabText_(std::move(tabText)) {}
+CPropertyPage::CPropertyPage(QString tabText, QWidget* parent)
+    : QWidget(parent), tabText_(std::move(tabText)) {}
 
 void CPropertyPage::InitOnce() {
     if (shown_) return;
@@ -15,7 +16,8 @@ void CPropertyPage::InitOnce() {
     shown_ = true;
 }
 
-CStandInPage::CStandInPage(QString tabText, QString text) : CPropertyPage(std::move(tabText)), text_(std::move(text)) {}
+CStandInPage::CStandInPage(QString tabText, QString text)
+    : CPropertyPage(std::move(tabText)), text_(std::move(text)) {}
 
 void CStandInPage::OnInitDialog() {
     auto* layout = new QVBoxLayout(this);

@@ -84,17 +84,18 @@ void Label(QPainter& p, const QString& text, const QColor& back) {
 void Arrow(QPainter& p, bool toRadio) {
     p.setPen(QColor(0, 64, 160));
     p.setBrush(QColor(60, 120, 220));
-    QPolygon arrow = toRadio ? QPolygon({QPoint(1, 6), QPoint(9, 6), QPoint(9, 3), QPoint(14, 8), QPoint(9, 13),
-                                         QPoint(9, 10), QPoint(1, 10)})
-                             : QPolygon({QPoint(14, 6), QPoint(6, 6), QPoint(6, 3), QPoint(1, 8), QPoint(6, 13),
-                                         QPoint(6, 10), QPoint(14, 10)});
+    QPolygon arrow = toRadio ? QPolygon({QPoint(1, 6), QPoint(9, 6), QPoint(9, 3), QPoint(14, 8),
+                                         QPoint(9, 13), QPoint(9, 10), QPoint(1, 10)})
+                             : QPolygon({QPoint(14, 6), QPoint(6, 6), QPoint(6, 3), QPoint(1, 8),
+                                         QPoint(6, 13), QPoint(6, 10), QPoint(14, 10)});
     p.drawPolygon(arrow);
 }
 } // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(Draw([size](QPainter& p) { Radio(p, size); }, size).pixmap(size));
+    for (int size : {16, 32, 48})
+        icon.addPixmap(Draw([size](QPainter& p) { Radio(p, size); }, size).pixmap(size));
     return icon;
 }
 
@@ -152,7 +153,8 @@ QIcon ToolBarIcon(int id) {
         return Draw([](QPainter& p) { Label(p, QStringLiteral("i"), QColor(200, 220, 255)); });
     default:
         if (id >= ID_COM1 && id <= ID_COM4)
-            return Draw([id](QPainter& p) { Label(p, QString::number(id - ID_COM1 + 1), QColor(220, 240, 220)); });
+            return Draw(
+                [id](QPainter& p) { Label(p, QString::number(id - ID_COM1 + 1), QColor(220, 240, 220)); });
         return {};
     }
 }
