@@ -3,6 +3,8 @@
 #include "app/CommandIds.h"
 #include "app/TreeView.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -157,4 +159,19 @@ QIcon ToolBarIcon(int id) {
                 [id](QPainter& p) { Label(p, QString::number(id - ID_COM1 + 1), QColor(220, 240, 220)); });
         return {};
     }
+}
+
+CDialogUnits LayOutIconDialog(QDialog& dialog, const char* face, int points, QSize size, QPoint iconAt,
+                              QPoint textAt, const char* text) {
+    const QFont font = CDialogUnits::TemplateFont(face, points);
+    dialog.setFont(font);
+    CDialogUnits units(font);
+    dialog.setFixedSize(units.Size(size.width(), size.height()));
+    auto* icon = new QLabel(&dialog);
+    icon->setPixmap(ProgramIcon().pixmap(32));
+    icon->move(units.X(iconAt.x()), units.Y(iconAt.y()));
+    auto* label = new QLabel(QString::fromLatin1(text), &dialog);
+    label->move(units.X(textAt.x()), units.Y(textAt.y()));
+    label->adjustSize();
+    return units;
 }

@@ -440,22 +440,24 @@ CT7ZRMainFrame::~CT7ZRMainFrame() {
 }
 
 void CT7ZRMainFrame::AddCommands() {
+    // The Model menu: choosing the edition that is set does nothing; the other asks, then resets.
+    auto edition = [](int id) { return id == ID_MODEL_PMR ? kEditionPMR : kEditionLMR; };
+    auto model = [this] { return context_.document.GetHub()->model.get(); };
+    // F6 and Shift+F6: with two panes that take the focus, both go to the other one.
+    auto otherPane = [this] {
+        if (tree_->hasFocus())
+            FocusListFrame();
+        else
+            FocusTreeView();
+    };
     Commands()
         .On(ID_COMMON_SETTING, [this] { OpenCommonSetting(0); })
-        .On(
-            ID_MODEL_LMR,
-            [this] {
-                CCloneManager& hub = *context_.document.GetHub();
-                if (hub.model->GetModel() != kEditionLMR) hub.model->ChangeModel(kEditionLMR, 1);
+        .OnRange(
+            ID_MODEL_PMR, ID_MODEL_LMR,
+            [=](int id) {
+                if (model()->GetModel() != edition(id)) model()->ChangeModel(edition(id), 1);
             },
-            [this](CCmdUI& ui) { ui.SetCheck(context_.document.GetHub()->model->GetModel() == kEditionLMR); })
-        .On(
-            ID_MODEL_PMR,
-            [this] {
-                CCloneManager& hub = *context_.document.GetHub();
-                if (hub.model->GetModel() != kEditionPMR) hub.model->ChangeModel(kEditionPMR, 1);
-            },
-            [this](CCmdUI& ui) { ui.SetCheck(context_.document.GetHub()->model->GetModel() == kEditionPMR); })
+            [=](CCmdUI& ui) { ui.SetCheck(model()->GetModel() == edition(ui.GetId())); })
         .On(ID_HELP_FINDER,
             [this] {
                 if (!help_) help_ = new CHelpWindow(this);
@@ -469,19 +471,7 @@ void CT7ZRMainFrame::AddCommands() {
         .On(
             ID_VIEW_STATUS_BAR, [this] { StatusBar()->setVisible(!StatusBar()->isVisibleTo(this)); },
             [this](CCmdUI& ui) { ui.SetCheck(StatusBar()->isVisibleTo(this)); })
-        .On(ID_NEXT_PANE,
-            [this] {
-                if (tree_->hasFocus())
-                    FocusListFrame();
-                else
-                    FocusTreeView();
-            })
-        .On(ID_PREV_PANE, [this] {
-            if (tree_->hasFocus())
-                FocusListFrame();
-            else
-                FocusTreeView();
-        });
+        .OnRange(ID_NEXT_PANE, ID_PREV_PANE, [=](int) { otherPane(); });
 }
 
 void CT7ZRMainFrame::CreateClient() {
