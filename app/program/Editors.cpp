@@ -2,7 +2,9 @@
 // shows a stand-in that says which editor belongs there.
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
+#include "editors/forms/SettingRows.h"
 #include "editors/ui/MakerReservedDlg.h"
+#include "editors/ui/ToneDialogs.h"
 
 #include <QApplication>
 
@@ -20,4 +22,17 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
     registry.RegisterPrintSettings(
         kItemMakerReserved, [](CNode& root) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
+
+    registry.RegisterSettingDialog(kItem2ToneTxCode, Opened<CT7ZR2ToneTxCodeDlg>);
+    registry.RegisterSettingDialog(kItem2ToneSetting, Opened<CT7ZR2ToneSettingDlg>);
+    registry.RegisterSettingDialog(kItem5ToneSetting, Opened<CT7ZR5ToneSettingDlg>);
+    registry.RegisterPrintSettings(kItem2ToneTxCode, [](CNode& root) {
+        return std::make_unique<CSettingRowsPrint>(root, &CT7ZR2ToneTxCodeDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItem2ToneSetting, [](CNode& root) {
+        return std::make_unique<CSettingRowsPrint>(root, &CT7ZR2ToneSettingDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItem5ToneSetting, [](CNode& root) {
+        return std::make_unique<CSettingRowsPrint>(root, &CT7ZR5ToneSettingDlgForm::PrintRows);
+    });
 }
