@@ -90,6 +90,28 @@ TEST_F(TemplateDialogTest, LabelsComeFromTheStringTableAndNameTheirControls) {
     }
 }
 
+TEST_F(TemplateDialogTest, ANewTextRenamesTheControlsItNames) {
+    CTemplateDialog dialog(kTemplate);
+    CDialogControls& c = dialog.Controls();
+    c.SetText(kTextOn, "ID Out (DTMF)");
+    c.SetText(kTextLabel, "&Name");
+    EXPECT_EQ(c.Control(kTextOn)->accessibleName(), "ID Out (DTMF)");
+    EXPECT_EQ(c.Control(kText)->accessibleName(), "Name");
+    EXPECT_EQ(c.Label(kTextLabel)->text(), "&Name"); // with its buddy, the mnemonic stays
+}
+
+TEST_F(TemplateDialogTest, ALabelThatNamesNoControlShowsItsTextWithoutMnemonics) {
+    const CControlTemplate controls[] = {
+        {1, ControlKind::Label, 0, 0, 60, 8, 0, "Key && Display"},
+        {2, ControlKind::Label, 0, 10, 60, 8, 0, "&Text"},
+        {3, ControlKind::Edit, 0, 20, 60, 12},
+    };
+    CDialogTemplate t{9, "", 100, 60, "Arial", 9, controls};
+    CTemplateDialog dialog(t);
+    EXPECT_EQ(dialog.Controls().Label(1)->text(), "Key & Display");
+    EXPECT_EQ(dialog.Controls().Label(2)->text(), "&Text");
+}
+
 TEST_F(TemplateDialogTest, TheKeyboardReachesTheControlsInTableOrder) {
     CTemplateDialog dialog(kTemplate);
     CDialogControls& c = dialog.Controls();
