@@ -209,7 +209,8 @@ TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
     SetChildString(&list2, "Text", "Pier");
     SetChildInt(&list2, "PwrSave", 1);
     ExampleDlg dialog(shell, 2);
-    CDialogRunnerScope runner([&](CTemplateDialog& d) {
+    CScriptedModal modal;
+    modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
         CDialogControls& c = d.Controls();
         EXPECT_EQ(c.Edit(kText)->text(), "Pier");
         EXPECT_TRUE(c.Button(kPowerOn)->isChecked());
@@ -219,8 +220,8 @@ TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
         c.Button(kPowerOff)->click();
         c.Combo(kMode)->setCurrentIndex(3);
         return d.Press(IDOK);
-    });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    }));
+    EXPECT_EQ(dialog.DoModal(modal), IDOK);
     EXPECT_TRUE(document.modified);
     EXPECT_EQ(ChildOf(list2, "Text").GetText(), "Quay");
     EXPECT_EQ(GetChildInt(&list2, "PwrSave"), 0);
@@ -231,13 +232,14 @@ TEST_F(TemplateDialogTest, CancelAndEscapeStoreNothing) {
     SetChildString(&list2, "Text", "Pier");
     for (bool escape : {false, true}) {
         ExampleDlg dialog(shell, 2);
-        CDialogRunnerScope runner([&](CTemplateDialog& d) {
+        CScriptedModal modal;
+        modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
             d.Controls().Edit(kText)->setText("Quay");
             if (!escape) return d.Press(IDCANCEL);
             QTest::keyClick(&d, Qt::Key_Escape);
             return d.Result();
-        });
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        }));
+        EXPECT_EQ(dialog.DoModal(modal), IDCANCEL);
         EXPECT_FALSE(document.modified);
         EXPECT_EQ(ChildOf(list2, "Text").GetText(), "Pier");
     }
