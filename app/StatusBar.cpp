@@ -10,6 +10,8 @@
 
 namespace {
 constexpr int kGripSize = 17;
+// A pane's frame and the margin inside it, both sides together.
+constexpr int kPaneChrome = 4;
 
 // The desktop colours the bar was drawn in, from the palette.
 QColor Menu(const QWidget& w) {
@@ -23,7 +25,8 @@ QColor Halved(const QColor& c) {
 }
 } // namespace
 
-CStatusPaneWidget::CStatusPaneWidget(CPaneStatusBar& bar, int index) : QLabel(&bar), bar_(bar), index_(index) {
+CStatusPaneWidget::CStatusPaneWidget(CPaneStatusBar& bar, int index)
+    : QLabel(&bar), bar_(bar), index_(index) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -75,7 +78,9 @@ void CStatusPaneWidget::paintEvent(QPaintEvent*) {
     QString text = enabled ? pane.textEnabledString : pane.textDisabledString;
     if (text.isEmpty()) text = bar_.GetPaneText(index_);
     int align = Qt::TextSingleLine;
-    align |= (pane.flags & kPaneFormatCenter) ? Qt::AlignHCenter : (pane.flags & 0x2) ? Qt::AlignRight : Qt::AlignLeft;
+    align |= (pane.flags & kPaneFormatCenter) ? Qt::AlignHCenter
+             : (pane.flags & 0x2)             ? Qt::AlignRight
+                                              : Qt::AlignLeft;
     align |= (pane.flags & kPaneFormatVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
     painter.setFont(pane.font);
     painter.setPen(enabled ? pane.textEnabled : pane.textDisabled);
@@ -148,8 +153,8 @@ void CPaneStatusBar::SetPaneStyle(int index, unsigned style) {
 }
 
 void CPaneStatusBar::SetPaneWidth(int index, int width) {
-    // The pane's frame and a little air around the text.
-    widgets_.at(static_cast<size_t>(index))->setFixedWidth(width + 8);
+    // The text area (inside the frame and its one-pixel margin) is width wide.
+    widgets_.at(static_cast<size_t>(index))->setFixedWidth(width + kPaneChrome);
 }
 
 void CPaneStatusBar::SetPaneText(int index, const QString& text) {
@@ -189,8 +194,10 @@ void CPaneStatusBar::paintEvent(QPaintEvent*) {
 
 void CPaneStatusBar::mousePressEvent(QMouseEvent* event) {
     // The drawn grip resizes the window like any corner.
-    if (event->button() == Qt::LeftButton && GripShown() && GripRect().contains(event->position().toPoint())) {
-        if (QWindow* window = this->window()->windowHandle()) window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+    if (event->button() == Qt::LeftButton && GripShown() &&
+        GripRect().contains(event->position().toPoint())) {
+        if (QWindow* window = this->window()->windowHandle())
+            window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
         return;
     }
     QStatusBar::mousePressEvent(event);
