@@ -36,6 +36,7 @@ std::vector<CListModel::Column> ModelColumns(const SheetDescriptor& descriptor) 
 CListSheet::CListSheet(CViewContext& context, const SheetDescriptor& descriptor)
     : CListViewExs(nullptr), CTableView(context.document, &context.frame), descriptor_(descriptor),
       shell_(context.shell), editor_(viewport()) {
+    setAccessibleName(QString::fromLatin1(descriptor.title));
     Model().SetColumns(ModelColumns(descriptor));
     header()->setMinimumSectionSize(0); // a stored width is taken as it is
     ReadColumnWidths(true);

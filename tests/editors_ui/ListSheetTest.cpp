@@ -121,6 +121,7 @@ TEST_F(ListSheetTest, ColumnsComeFromTheDescriptorAndTheStoredWidthsAreClampedOn
     env.Profile().WriteProfileInt("Column_TestSheet", "Width2", 500);
     Make();
     QHeaderView* header = sheet->header();
+    EXPECT_EQ(sheet->accessibleName(), "Test Sheet");
     EXPECT_EQ(sheet->Model().columnCount(), 4);
     EXPECT_EQ(sheet->Model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
     EXPECT_EQ(header->sectionSize(0), 40);  // the default
