@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include <cstdio>
 
 namespace {
 constexpr int kMaxEditText = 127;
@@ -35,7 +34,7 @@ std::vector<CListModel::Column> ModelColumns(const SheetDescriptor& descriptor) 
 
 CListSheet::CListSheet(CViewContext& context, const SheetDescriptor& descriptor)
     : CListViewExs(nullptr), CTableView(context.document, &context.frame), descriptor_(descriptor),
-      shell_(context.shell), editor_(viewport()) {
+      shell_(context.shell), profile_(context.document.Profile()), editor_(viewport()) {
     setAccessibleName(QString::fromLatin1(descriptor.title));
     Model().SetColumns(ModelColumns(descriptor));
     header()->setMinimumSectionSize(0); // a stored width is taken as it is
@@ -43,17 +42,12 @@ CListSheet::CListSheet(CViewContext& context, const SheetDescriptor& descriptor)
     connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (applyingWidths_) return;
         // At once: the width is kept even if the program ends abnormally afterwards.
-        Profile().WriteProfileInt(descriptor_.profileSection, WidthEntry(column), width);
-        Profile().Flush();
+        profile_.WriteProfileInt(descriptor_.profileSection, WidthEntry(column), width);
+        profile_.Flush();
     });
     connect(&editor_, &CCellEdit::EditItemReturn, this, [this] { OnEditItemReturn(); });
-    SetRowCount(descriptor.rowCount, 0);
-    SelectRow(0);
+    SetRowCount(descriptor.rowCount, 0); // row 0 selected
     AddCommands();
-}
-
-IProfile& CListSheet::Profile() const {
-    return static_cast<CCloneSupportDoc&>(GetDocument()).Profile();
 }
 
 void CListSheet::AddCommands() {
@@ -136,7 +130,7 @@ void CListSheet::ReadColumnWidths(bool clamp) {
     applyingWidths_ = true;
     for (int i = 0; i < GetColumnCount(); ++i) {
         const ColumnDescriptor& column = descriptor_.columns[static_cast<size_t>(i)];
-        int width = Profile().GetProfileInt(descriptor_.profileSection, WidthEntry(i), column.defaultWidth);
+        int width = profile_.GetProfileInt(descriptor_.profileSection, WidthEntry(i), column.defaultWidth);
         if (clamp) width = std::clamp(width, column.minWidth, std::max(column.minWidth, column.maxWidth));
         header()->resizeSection(i, std::max(0, width));
     }

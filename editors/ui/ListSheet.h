@@ -118,12 +118,12 @@ private:
     void FocusBack();
     void OnEditItemReturn();
     void PrintListPage(CPrinterDC& dc, CRect body, int firstRow, int endRow, int firstColumn, int endColumn);
-    IProfile& Profile() const;
     bool HasRow() const { return GetSelectedRow() >= 0; }
     bool CanRowCommand() const { return HasRow() && rowCommands_; }
 
     const SheetDescriptor& descriptor_;
     ShellContext shell_;
+    IProfile& profile_;
     CCellEdit editor_;
     int rowCount_ = 0;
     int rowBase_ = 0;
