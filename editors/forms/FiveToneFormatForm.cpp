@@ -39,6 +39,17 @@ int QuantiseToneLength(int milliseconds) {
     return static_cast<int>(std::clamp<long long>(rounded, INT_MIN, INT_MAX));
 }
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    {"Format",          LVCFMT_LEFT,  55,  40, 100, -1, -1,  6},
+    {"Tone Period",     LVCFMT_LEFT,  85,  30, 200, -1, -1, 11},
+    {"Notone Timer",    LVCFMT_LEFT,  85,  30, 200, -1, -1, 12},
+    {"Tone Length",     LVCFMT_LEFT,  85,  30, 200, -1, -1, 11},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"5Tone Format", k5ToneFormats, "Column_5ToneFormatSheet", kSheetMenuOthers,
+                                 kColumns};
+
 } // namespace
 
 const char* FiveToneFormatName(int index) {
@@ -63,6 +74,10 @@ std::vector<std::string> FiveToneFormatRowTexts(CNode& root, int row) {
 std::string FiveToneFormatStatusText(int selectedRow) {
     if (selectedRow < 0) return "     ";
     return std::string(" - ") + FiveToneFormatName(selectedRow);
+}
+
+const SheetDescriptor& FiveToneFormatSheetDescriptor() {
+    return kSheet;
 }
 
 const CDialogTemplate& FiveToneFormatTemplate() {

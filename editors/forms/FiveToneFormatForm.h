@@ -2,6 +2,7 @@
 // The timing of the ten 5-tone formats: the 5Tone Format sheet and its row dialog.
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 
 #include <string>
 #include <vector>
@@ -9,10 +10,11 @@
 class CNode;
 
 inline constexpr int k5ToneFormats = 10;
-inline constexpr int k5ToneFormatColumns = 4;
 // The format without a tone length.
 inline constexpr int k5ToneFormatDtmf = 9;
 
+// The sheet: "5Tone Format".
+const SheetDescriptor& FiveToneFormatSheetDescriptor();
 // "USER", "CCIR", ..., "DTMF" by index (0..9).
 const char* FiveToneFormatName(int index);
 // "5ToneCodeCH.Format.<name>".

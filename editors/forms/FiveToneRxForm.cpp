@@ -45,6 +45,24 @@ constexpr CDialogTemplate kTemplate{29014, "Edit RX Code", 217, 150, "Arial", 9,
 // What the group entry does not have: the code, ABC and Auto TX with their labels.
 constexpr int kIndividualOnly[] = {21300, 21310, 21304, 21314, 21319, 21322};
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    {"CH",              LVCFMT_LEFT,  40,  40, 100, -1, -1,  3},
+    {"RX Code",         LVCFMT_LEFT,  80,  30, 200, -1, -1,  7},
+    {"Text or ID-Dec",  LVCFMT_LEFT,  95,  30, 200, -1, -1, 43},
+    {"Bell",            LVCFMT_LEFT,  50,  30, 200, -1, -1,  4},
+    {"Emer Cancel",     LVCFMT_LEFT,  80,  30, 200, -1, -1,  8},
+    {"ABC",             LVCFMT_LEFT,  40,  30, 200, -1, -1,  4},
+    {"Beep",            LVCFMT_LEFT,  80,  30, 200, -1, -1,  7},
+    {"Auto TX",         LVCFMT_LEFT,  55,  30, 200, -1, -1,  5},
+    {"Aud Mode",        LVCFMT_LEFT,  70,  30, 200, -1, -1,  6},
+    {"Stun",            LVCFMT_LEFT,  50,  30, 200, -1, -1,  4},
+    {"Scan",            LVCFMT_LEFT,  50,  30, 200, -1, -1,  4},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"5Tone RX Code CH", k5ToneRxRows, "Column_5ToneRxSheet", kSheetMenuOthers,
+                                 kColumns};
+
 } // namespace
 
 std::string FiveToneRxEntryPath(int rowNumber) {
@@ -81,6 +99,10 @@ std::string FiveToneRxStatusText(int selectedRow) {
     if (selectedRow < 0) return "     ";
     if (selectedRow == k5ToneRxRows - 1) return " - Group";
     return " - CH " + std::to_string(selectedRow + 1);
+}
+
+const SheetDescriptor& FiveToneRxSheetDescriptor() {
+    return kSheet;
 }
 
 const CDialogTemplate& FiveToneRxCodeTemplate() {

@@ -4,6 +4,7 @@
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
 #include <string>
@@ -12,8 +13,9 @@
 class CNode;
 
 inline constexpr int k5ToneRxRows = 9; // CH1..CH8, then the group entry
-inline constexpr int k5ToneRxColumns = 11;
 
+// The sheet: "5Tone RX Code CH".
+const SheetDescriptor& FiveToneRxSheetDescriptor();
 // The entry of row number n (1..9, 9 the group entry): "5ToneCodeCH.RXCodeCH.CH<n>" or ".CHG".
 std::string FiveToneRxEntryPath(int rowNumber);
 std::vector<std::string> FiveToneRxRowTexts(CNode& root, int row);

@@ -44,6 +44,21 @@ constexpr std::array<int, CT7ZR5ToneTxCodeDlgForm::kChecks> kCheckIds = {
     21405, 21406, 21407, 21408, 21409, 21410, 21411, 21412, 21413, 21414, 21415,
 };
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    {"CH",              LVCFMT_LEFT,  40,  40, 100, -1, -1,  3},
+    {"TX Code",         LVCFMT_LEFT,  65,  30, 200, -1, -1,  7},
+    {"Input Digit",     LVCFMT_LEFT,  70,  30, 200, -1, -1,  7},
+    {"Text",            LVCFMT_LEFT,  80,  30, 200, -1, -1, 22},
+    {"Update",          LVCFMT_LEFT,  80,  30, 200, -1, -1,  5},
+    {"ABC-dec",         LVCFMT_LEFT,  70,  30, 200, -1, -1,  6},
+    {"ABC-Aud",         LVCFMT_LEFT,  70,  30, 200, -1, -1,  6},
+    {"Sel",             LVCFMT_LEFT,  40,  30, 200, -1, -1,  3},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"5Tone TX Code CH", k5ToneTxRows, "Column_5ToneTxSheet", kSheetMenuOthers,
+                                 kColumns};
+
 } // namespace
 
 std::string FiveToneTxCodePath(int rowNumber) {
@@ -70,6 +85,10 @@ std::vector<std::string> FiveToneTxRowTexts(CNode& root, int row) {
         text("ABCAud"),
         text("Sel"),
     };
+}
+
+const SheetDescriptor& FiveToneTxSheetDescriptor() {
+    return kSheet;
 }
 
 const CDialogTemplate& FiveToneTxCodeTemplate() {

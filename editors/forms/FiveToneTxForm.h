@@ -2,6 +2,7 @@
 // The 5-tone encoder's 32 transmit codes: the 5Tone TX Code CH sheet and its row dialog.
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
 #include <array>
@@ -11,8 +12,9 @@
 class CNode;
 
 inline constexpr int k5ToneTxRows = 32;
-inline constexpr int k5ToneTxColumns = 8;
 
+// The sheet: "5Tone TX Code CH".
+const SheetDescriptor& FiveToneTxSheetDescriptor();
 // "5ToneCodeCH.TXCodeCH.CH<n>", n = 1..32.
 std::string FiveToneTxCodePath(int rowNumber);
 std::vector<std::string> FiveToneTxRowTexts(CNode& root, int row);

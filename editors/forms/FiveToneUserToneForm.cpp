@@ -55,6 +55,17 @@ void SetAutoDecodeWindow(CNode& userTone) {
     }
 }
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    {"No.",             LVCFMT_LEFT,  40,  40, 100, -1, -1,  3},
+    {"Encode",          LVCFMT_LEFT,  55,  30, 200, -1, -1,  6},
+    {"Decode Low",      LVCFMT_LEFT,  80,  30, 200, -1, -1, 10},
+    {"Decode High",     LVCFMT_LEFT,  80,  30, 200, -1, -1, 11},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"5Tone User Tone", k5ToneUserTones, "Column_5ToneUserToneSheet",
+                                 kSheetMenuOthers, kColumns};
+
 } // namespace
 
 std::string FiveToneUserTonePath(int index) {
@@ -76,6 +87,10 @@ std::vector<std::string> FiveToneUserToneRowTexts(CNode& root, int row) {
 std::string FiveToneUserToneStatusText(int selectedRow) {
     if (selectedRow < 0) return "     ";
     return std::string(" - ") + "0123456789ABCDEF"[selectedRow & 15];
+}
+
+const SheetDescriptor& FiveToneUserToneSheetDescriptor() {
+    return kSheet;
 }
 
 const CDialogTemplate& FiveToneUserToneTemplate() {

@@ -3,6 +3,7 @@
 // decoder window from the encoder frequency.
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 class CNode;
 
 inline constexpr int k5ToneUserTones = 15;
-inline constexpr int k5ToneUserToneColumns = 4;
 
+// The sheet: "5Tone User Tone".
+const SheetDescriptor& FiveToneUserToneSheetDescriptor();
 // "5ToneCodeCH.UsrTon.<index>" (the name is decimal, the sheet shows the index as a hexadecimal digit).
 std::string FiveToneUserTonePath(int index);
 std::vector<std::string> FiveToneUserToneRowTexts(CNode& root, int row);

@@ -46,6 +46,24 @@ constexpr CDialogTemplate kTemplate{29017, "Edit RX Code", 288, 106, "Arial", 9,
 // What the group entry does not have: the tones with their box, Group Call and Auto TX.
 constexpr int kIndividualOnly[] = {21510, 21511, 21512, 21501, 21502, 21517, 21507, 21520, 21521};
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    {"CH",              LVCFMT_LEFT,  40,  40, 100, -1, -1,  3},
+    {"1st",             LVCFMT_LEFT,  55,  30, 200, -1, -1,  6},
+    {"2nd",             LVCFMT_LEFT,  55,  30, 200, -1, -1,  6},
+    {"Group Call",      LVCFMT_LEFT,  70,  30, 200, -1, -1, 10},
+    {"Text",            LVCFMT_LEFT,  80,  30, 200, -1, -1, 24},
+    {"Bell",            LVCFMT_LEFT,  45,  30, 200, -1, -1,  4},
+    {"ANS",             LVCFMT_LEFT,  45,  30, 200, -1, -1,  3},
+    {"Beep",            LVCFMT_LEFT,  80,  30, 200, -1, -1, 12},
+    {"Auto TX",         LVCFMT_LEFT,  55,  30, 200, -1, -1,  7},
+    {"Stun",            LVCFMT_LEFT,  45,  30, 200, -1, -1,  4},
+    {"Scan",            LVCFMT_LEFT,  50,  30, 200, -1, -1,  4},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"2Tone Rx Code CH", k2ToneRxRows, "Column_2ToneRxSheet", kSheetMenuOthers,
+                                 kColumns};
+
 } // namespace
 
 std::string TwoToneRxEntryPath(int rowNumber) {
@@ -80,6 +98,10 @@ std::string TwoToneRxStatusText(int selectedRow) {
     if (selectedRow < 0) return "     ";
     if (selectedRow == k2ToneRxRows - 1) return " - Group";
     return " - CH " + std::to_string(selectedRow + 1);
+}
+
+const SheetDescriptor& TwoToneRxSheetDescriptor() {
+    return kSheet;
 }
 
 const CDialogTemplate& TwoToneRxCodeTemplate() {

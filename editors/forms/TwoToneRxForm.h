@@ -4,6 +4,7 @@
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
 #include <string>
@@ -12,8 +13,9 @@
 class CNode;
 
 inline constexpr int k2ToneRxRows = 4; // CH1..CH3, then the group entry
-inline constexpr int k2ToneRxColumns = 11;
 
+// The sheet: "2Tone Rx Code CH".
+const SheetDescriptor& TwoToneRxSheetDescriptor();
 // The entry of row number n (1..4, 4 the group entry): "2ToneCodeCH.RXCodeCH.CH<n>" or ".CHG".
 std::string TwoToneRxEntryPath(int rowNumber);
 // The cells of sheet row (0..3), column 0 first.

@@ -89,7 +89,7 @@ TEST_F(FiveToneRx, SheetRowsShowEveryCell) {
     EXPECT_EQ(group[5], "---");
     EXPECT_EQ(group[7], "---");
     for (int row = 0; row < k5ToneRxRows; ++row)
-        EXPECT_EQ(FiveToneRxRowTexts(doc.Root(), row).size(), size_t{k5ToneRxColumns});
+        EXPECT_EQ(FiveToneRxRowTexts(doc.Root(), row).size(), FiveToneRxSheetDescriptor().columns.size());
     EXPECT_EQ(FiveToneRxStatusText(-1), "     ");
     EXPECT_EQ(FiveToneRxStatusText(7), " - CH 8");
     EXPECT_EQ(FiveToneRxStatusText(8), " - Group");

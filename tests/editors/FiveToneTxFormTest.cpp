@@ -39,7 +39,7 @@ TEST_F(FiveToneTx, SheetRowsShowEveryCell) {
     EXPECT_EQ(FiveToneTxRowTexts(doc.Root(), 31),
               (Texts{"32", "*1*2", "1_3____", "Base", "ON", "OFF", "ON", "ON"}));
     for (int row = 0; row < k5ToneTxRows; ++row)
-        EXPECT_EQ(FiveToneTxRowTexts(doc.Root(), row).size(), size_t{k5ToneTxColumns});
+        EXPECT_EQ(FiveToneTxRowTexts(doc.Root(), row).size(), FiveToneTxSheetDescriptor().columns.size());
 }
 
 TEST_F(FiveToneTx, OkStoresTheCodeTextAndBoxes) {

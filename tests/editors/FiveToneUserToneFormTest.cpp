@@ -69,7 +69,7 @@ TEST_F(FiveToneUserTone, AutoStartsClearAndSwitchesTheTypedWindowOff) {
 TEST_F(FiveToneUserTone, RowsAndStatusUseTheHexadecimalDigit) {
     for (int i = 0; i < k5ToneUserTones; ++i) {
         Texts row = FiveToneUserToneRowTexts(doc.Root(), i);
-        ASSERT_EQ(row.size(), size_t{k5ToneUserToneColumns});
+        ASSERT_EQ(row.size(), FiveToneUserToneSheetDescriptor().columns.size());
         EXPECT_EQ(row[0], std::string(1, "0123456789ABCDE"[i]));
         EXPECT_EQ(FiveToneUserToneStatusText(i), " - " + row[0]);
     }

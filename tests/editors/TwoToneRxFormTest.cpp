@@ -101,7 +101,7 @@ TEST_F(TwoToneRx, SheetRowsShowEveryCell) {
         (Texts{"G", "-----", "-----", "---", "All", GetChildText(&chg, "Bell"), GetChildText(&chg, "ANS"),
                "Null", "---", GetChildText(&chg, "Stun"), GetChildText(&chg, "Scan")}));
     for (int row = 0; row < k2ToneRxRows; ++row)
-        EXPECT_EQ(TwoToneRxRowTexts(doc.Root(), row).size(), size_t{k2ToneRxColumns});
+        EXPECT_EQ(TwoToneRxRowTexts(doc.Root(), row).size(), TwoToneRxSheetDescriptor().columns.size());
 }
 
 TEST_F(TwoToneRx, StatusTextNamesTheEntry) {

@@ -5,6 +5,7 @@
 #include "app/QtPrinterDC.h"
 #include "app/SettingDialogs.h"
 #include "editors/ui/TemplateDialog.h"
+#include "editors/ui/ToneSheets.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -24,8 +27,8 @@ class ToneItems : public ::testing::Test, protected CDocumentRig {
 protected:
     void Make(int edition) {
         env.Profile().WriteProfileInt("Model", "ModelVer", edition);
+        RegisterEditors(registry); // before the list frame makes its sheets
         MakeList();
-        RegisterEditors(registry);
     }
     CNode& Node(const std::string& path) {
         return NodeAtPath(*GetActiveRoot(document->GetShellContext()), path);
@@ -96,14 +99,14 @@ TEST_F(ToneItems, TheTwoToneGroupPrintsItsSettingSectionsWithTheirRows) {
     SetChildInt(&code, "1stTonFreq", 1000);
     SetChildInt(&code, "1stTonPeriod", 12);
     CRecordingPrinterDC dc = Print(kPrint2Tone);
-    ASSERT_EQ(dc.pages.size(), 3u);
-    EXPECT_EQ(dc.PageTitles()[1], "2Tone TX Code");
-    EXPECT_EQ(dc.PageTitles()[2], "2Tone Setting");
+    // The sheet's columns take two pages (column 0 on each), then one page per setting dialog.
+    ASSERT_EQ(dc.PageTitles(),
+              (Texts{"2Tone Rx Code CH", "2Tone Rx Code CH", "2Tone TX Code", "2Tone Setting"}));
     // Title, header right, footer, then the rows.
-    Texts tx = dc.pages[1].Texts();
+    Texts tx = dc.pages[2].Texts();
     EXPECT_EQ(Texts(tx.begin() + 3, tx.end()), (Texts{" ", " ", "Code Type", "Group", "1st Tone Frequency",
                                                       "1000.0", "1st Tone Period", "1.200"}));
-    Texts setting = dc.pages[2].Texts();
+    Texts setting = dc.pages[3].Texts();
     EXPECT_EQ(setting.size(), 3u + 10u);
     EXPECT_EQ(setting[5], "Notone Timer");
 
@@ -139,6 +142,51 @@ TEST_F(ToneItems, TheFiveToneSettingPrintsToPdf) {
     };
     for (const QRegularExpression& row : rows)
         EXPECT_TRUE(body.contains(row)) << row.pattern().toStdString() << "\n" << body.toStdString();
+}
+
+TEST_F(ToneItems, TheListFrameShowsTheToneSheetsForTheirTreeItems) {
+    Make(kEditionPMR);
+    const std::pair<int, const char*> items[] = {
+        {kItem2ToneRx, "2Tone Rx Code CH"},      {kItem5ToneRx, "5Tone RX Code CH"},
+        {kItem5ToneTx, "5Tone TX Code CH"},      {kItem5ToneFormat, "5Tone Format"},
+        {kItem5ToneUserTone, "5Tone User Tone"},
+    };
+    for (auto [item, title] : items) {
+        list->ShowView(item);
+        auto* sheet = dynamic_cast<CToneSheet*>(list->GetActiveView());
+        ASSERT_NE(sheet, nullptr) << item;
+        EXPECT_EQ(sheet->GetPrintTitle(), title);
+    }
+    // The shown sheet's row dialog runs through the frame's modal seam and marks the document.
+    auto* sheet = dynamic_cast<CToneSheet*>(list->GetActiveView());
+    sheet->SelectRow(10);
+    frame.modal.dialogHandlers.push_back([](QDialog& dialog) {
+        auto& d = dynamic_cast<CTemplateDialog&>(dialog);
+        d.Controls().Edit(22803)->setText("1000");
+        d.Controls().Button(22806)->click();
+        return d.Press(IDOK);
+    });
+    sheet->EditItem();
+    EXPECT_EQ(frame.modal.dialogs, (Texts{"Edit User Tone"}));
+    EXPECT_EQ(sheet->GetCellText(10, 2), "970");
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ToneItems, TheToneGroupsPrintTheirSheetsAndSettings) {
+    Make(kEditionPMR);
+    EXPECT_EQ(Print(kPrint5Tone).PageTitles(),
+              (Texts{"5Tone RX Code CH", "5Tone RX Code CH", "5Tone TX Code CH", "5Tone Format",
+                     "5Tone User Tone", "5Tone Setting"}));
+    // Column 0 and the group row on both pages of the 2-tone sheet; its columns split where they fill
+    // the page's width.
+    CRecordingPrinterDC lmr = Print(kItem2ToneRx);
+    ASSERT_EQ(lmr.pages.size(), 2u);
+    Texts first = lmr.pages[0].Texts(), second = lmr.pages[1].Texts();
+    EXPECT_EQ(Texts(first.begin() + 3, first.begin() + 13),
+              (Texts{"CH", "1st", "2nd", "Group Call", "Text", "Bell", "ANS", "Beep", "Auto TX", "1"}));
+    EXPECT_EQ(Texts(second.begin() + 3, second.begin() + 7), (Texts{"CH", "Stun", "Scan", "1"}));
+    EXPECT_NE(std::find(first.begin(), first.end(), "G"), first.end());
+    EXPECT_EQ(second.back(), GetChildText(&Node("2ToneCodeCH.RXCodeCH.CHG"), "Scan"));
 }
 
 } // namespace

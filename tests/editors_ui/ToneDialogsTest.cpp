@@ -26,10 +26,11 @@ class ToneDialogs : public ::testing::Test {
 protected:
     void UseEdition(int edition) { document.GetHub()->model->SetModel(edition, 1); }
     CNode& Node(const std::string& path) { return NodeAtPath(document.Root(), path); }
-    // Opens the dialog through the dialog runner, which runs script on it.
-    int Run(CTemplateDialog& dialog, const std::function<int(CTemplateDialog&)>& script) {
-        CDialogRunnerScope runner(script);
-        return dialog.DoModal();
+    // Opens the dialog through a scripted modal seam, which runs script on it.
+    int Run(CTemplateDialog& dialog, std::function<int(CTemplateDialog&)> script) {
+        CScriptedModal modal;
+        modal.dialogHandlers.push_back(Script(std::move(script)));
+        return dialog.DoModal(modal);
     }
     // Every dialog of the tone editors, made for the document's edition.
     std::vector<std::unique_ptr<CTemplateDialog>> AllDialogs() {
