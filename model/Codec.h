@@ -1,16 +1,20 @@
 #pragma once
-#include "model/CloneManager.h"
+// What a section codec works with, and all it needs: the image, the tree with its paths, the edition
+// and the default images. A decode runs one way: section, bit fields, paths, nodes.
+#include "model/DefaultDataManager.h"
+#include "model/Edition.h"
 #include "model/MemoryImage.h"
 #include "model/Node.h"
-#include "model/NodeAccess.h"
+#include "model/NodePath.h"
 
 #include <string_view>
 
-// What a section codec works on: the tree, the image, the edition and the default images.
+class CCloneManager;
+
 struct CodecContext {
     CNode& root;
     CMemoryImage& image;
-    int edition; // 0 LMR, 1 PMR
+    int edition; // kEditionLMR or kEditionPMR
     CDefaultDataManager& defaults;
 
     CNode& Node(std::string_view path) const { return NodeAtPath(root, path); }

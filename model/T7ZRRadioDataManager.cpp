@@ -1,7 +1,6 @@
 #include "model/T7ZRRadioDataManager.h"
 
 #include "model/Codec.h"
-#include "model/ModelManager.h"
 #include "model/sections/CharEditSection.h"
 #include "model/sections/CommonSection.h"
 #include "model/sections/ContToneSection.h"
@@ -41,10 +40,9 @@ int CT7ZRRadioDataManager::BuildTree() {
 }
 
 int CT7ZRRadioDataManager::Decode(CNode* root, CMemoryImage& image) {
-    CModelManager& model = *GetHub()->model;
     // The edition comes from the image before any section is read.
-    model.GetDescriptor()->SetValue(image.GetBit(0x00A1, 4));
-    CodecContext ctx{*root, image, model.GetModel(), *GetHub()->defaults};
+    model_.GetDescriptor()->SetValue(image.GetBit(kEditionAddress, kEditionBit));
+    CodecContext ctx{*root, image, model_.GetModel(), defaults_};
     DecodeMch(ctx);
     DecodeContTones(ctx);
     DecodeDtmfEntries(ctx);
@@ -70,9 +68,8 @@ int CT7ZRRadioDataManager::Decode(CNode* root, CMemoryImage& image) {
 }
 
 int CT7ZRRadioDataManager::Encode(CNode* root, CMemoryImage& image) {
-    CModelManager& model = *GetHub()->model;
-    image.SetBit(0x00A1, 4, model.GetModel());
-    CodecContext ctx{*root, image, model.GetModel(), *GetHub()->defaults};
+    image.SetBit(kEditionAddress, kEditionBit, model_.GetModel());
+    CodecContext ctx{*root, image, model_.GetModel(), defaults_};
     EncodeMch(ctx);
     EncodeContTones(ctx);
     EncodeDtmfEntries(ctx);

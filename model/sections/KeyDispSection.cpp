@@ -1,7 +1,6 @@
 #include "model/sections/KeyDispSection.h"
 
 #include "model/CodecText.h"
-#include "model/ModelManager.h"
 
 #include <algorithm>
 #include <array>

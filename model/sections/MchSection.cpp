@@ -2,7 +2,6 @@
 
 #include "model/CodecText.h"
 #include "model/FreqNode.h"
-#include "model/ModelManager.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/ImageLayout.h"
+#include "model/NodeAccess.h"
 
 #include <gtest/gtest.h>
 
