@@ -7,6 +7,8 @@
 #include "model/Node.h"
 #include "model/NodePath.h"
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 class CCloneManager;
@@ -22,3 +24,14 @@ struct CodecContext {
 
 // The context of a hub's own tree, image, edition and defaults.
 CodecContext MakeCodecContext(CCloneManager& hub);
+
+// Bits of the image that a section's encoder writes, declared beside its codec: they document the layout
+// and let the tests prove that the encoder writes these and nothing else.
+struct OwnedBits {
+    uint32_t address;
+    uint32_t length; // bytes from address, each with the same mask
+    uint8_t mask;    // the bits of each byte that the encoder may write
+    // The same bytes in each of records records, stride bytes apart.
+    uint32_t records = 1;
+    uint32_t stride = 0;
+};
