@@ -1,6 +1,10 @@
 #include "editors/ui/TemplateDialog.h"
 
+#include "model/NodeAccess.h"
+
 #include <QAbstractButton>
+
+#include <stdexcept>
 
 namespace {
 DialogRunner& Runner() {
@@ -80,9 +84,19 @@ void CTemplateDialog::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, CNode& root, QWidget* parent,
-                         CDialogControls::CustomFactory custom)
-    : CTemplateDialog(dialog, parent, std::move(custom)), form_(form), root_(root) {}
+CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+                         QWidget* parent, CDialogControls::CustomFactory custom)
+    : CTemplateDialog(dialog, parent, std::move(custom)), form_(form), shell_(shell) {}
+
+CNode& CFormDialog::Root() const {
+    CNode* root = GetActiveRoot(shell_);
+    if (!root) throw std::logic_error("a form dialog without a document");
+    return *root;
+}
+
+void CFormDialog::MarkModified() {
+    SetDocumentModified(shell_, true);
+}
 
 void CFormDialog::UpdateData(bool saving) {
     Controls().Exchange(form_, saving);
@@ -100,14 +114,14 @@ void CFormDialog::RefreshOnChange(int id) {
 }
 
 void CFormDialog::OnInitDialog() {
-    form_.Load(root_);
+    form_.Load(Root());
     UpdateData(false);
     ApplyRules();
 }
 
 bool CFormDialog::OnOK() {
     UpdateData(true);
-    form_.Store(root_);
+    form_.Store(Root());
     return true;
 }
 

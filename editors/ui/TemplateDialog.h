@@ -4,8 +4,8 @@
 //
 //     class CScanListDlg : public CFormDialog {
 //     public:
-//         CScanListDlg(CNode& root, int list, QWidget* parent = nullptr)
-//             : CFormDialog(kScanListTemplate, form_, root, parent) {
+//         CScanListDlg(const ShellContext& shell, int list, QWidget* parent = nullptr)
+//             : CFormDialog(kScanListTemplate, form_, shell, parent) {
 //             form_.list = list;
 //             Controls().SetTextFilter(20800, FreeTextFilter(12)); // live filters
 //             RefreshOnChange(20804);                              // rules that follow a control
@@ -13,7 +13,7 @@
 //     protected:
 //         bool OnOK() override {                                   // optional: more than Store
 //             if (!CFormDialog::OnOK()) return false;
-//             SetDocumentModified(true);
+//             MarkModified();
 //             return true;
 //         }
 //     private:
@@ -22,7 +22,7 @@
 //
 // and is shown with
 //
-//     CScanListDlg dialog(root, 3, parentWindow);
+//     CScanListDlg dialog(shell, 3, parentWindow);
 //     if (dialog.DoModal() == IDOK) ...
 //
 // DoModal goes through the dialog runner, so a test scripts the dialog instead of blocking in exec():
@@ -32,6 +32,8 @@
 //         return d.Press(IDOK);
 //     });
 #include "editors/ui/DialogControls.h"
+
+#include "model/Shell.h"
 
 #include <QDialog>
 
@@ -75,16 +77,20 @@ private:
     int result_ = 0;
 };
 
-// A dialog over a form: opening loads the form from root, copies the members into the controls and
-// applies the rules; OK reads the controls back and stores the form.
+// A dialog over a form of the shell's document: opening loads the form from the document's tree,
+// copies the members into the controls and applies the rules; OK reads the controls back and stores
+// the form.
 class CFormDialog : public CTemplateDialog {
     Q_OBJECT
 public:
-    CFormDialog(const CDialogTemplate& dialog, CForm& form, CNode& root, QWidget* parent = nullptr,
-                CDialogControls::CustomFactory custom = {});
+    CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+                QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
 
     CForm& Form() { return form_; }
-    CNode& Root() { return root_; }
+    const ShellContext& Shell() const { return shell_; }
+    // The document's tree (a programming error, std::logic_error, without one).
+    CNode& Root() const;
+    void MarkModified();
     // Members to controls (false) or controls to members (true).
     void UpdateData(bool saving);
     void ApplyRules();
@@ -97,7 +103,7 @@ protected:
 
 private:
     CForm& form_;
-    CNode& root_;
+    ShellContext shell_;
 };
 
 // A property page built from a template: the page's controls, without a dialog of its own.

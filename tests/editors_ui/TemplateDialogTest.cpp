@@ -1,4 +1,5 @@
 #include "editors/ui/TemplateDialog.h"
+#include "EditorTestSupport.h"
 #include "editors/ExampleForm.h"
 #include "editors/ui/ToneCodeCombo.h"
 #include "model/CloneManager.h"
@@ -21,12 +22,19 @@ using namespace example;
 
 class ExampleDlg : public CFormDialog {
 public:
-    ExampleDlg(CNode& root, int list) : CFormDialog(kTemplate, form_, root) {
+    ExampleDlg(const ShellContext& shell, int list) : CFormDialog(kTemplate, form_, shell) {
         form_.list = list;
         Controls().SetTextFilter(kText, FreeTextFilter(12));
         RefreshOnChange(kText);
     }
     CExampleForm& ExampleForm() { return form_; }
+
+protected:
+    bool OnOK() override {
+        if (!CFormDialog::OnOK()) return false;
+        MarkModified();
+        return true;
+    }
 
 private:
     CExampleForm form_;
@@ -34,11 +42,9 @@ private:
 
 class TemplateDialogTest : public ::testing::Test {
 protected:
-    std::unique_ptr<CT7ZRCloneManager> hub = CreateT7ZRHub();
-    CNode& root = *hub->radioData->GetRoot();
-    CNode& list2 = NodeAtPath(root, "ScanList.ScanModeList.List2");
-
-    void SetUp() override { hub->ResetToDefaults(); }
+    CTestDocument document;
+    ShellContext shell = document.Shell();
+    CNode& list2 = NodeAtPath(document.Root(), "ScanList.ScanModeList.List2");
 };
 
 TEST_F(TemplateDialogTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
@@ -113,7 +119,7 @@ TEST_F(TemplateDialogTest, GroupBoxesAreSiblingsBehindTheControlsTheyFrame) {
 }
 
 TEST_F(TemplateDialogTest, TypingRunsTheLiveFilterWithTheCaretRule) {
-    ExampleDlg dialog(root, 2);
+    ExampleDlg dialog(shell, 2);
     dialog.InitDialog();
     QLineEdit* edit = dialog.Controls().Edit(kText);
     edit->clear();
@@ -180,7 +186,7 @@ TEST_F(TemplateDialogTest, ASortedListSortsInTheView) {
 TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
     SetChildString(&list2, "Text", "Pier");
     SetChildInt(&list2, "PwrSave", 1);
-    ExampleDlg dialog(root, 2);
+    ExampleDlg dialog(shell, 2);
     CDialogRunnerScope runner([&](CTemplateDialog& d) {
         CDialogControls& c = d.Controls();
         EXPECT_EQ(c.Edit(kText)->text(), "Pier");
@@ -193,6 +199,7 @@ TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
         return d.Press(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(document.modified);
     EXPECT_EQ(ChildOf(list2, "Text").GetText(), "Quay");
     EXPECT_EQ(GetChildInt(&list2, "PwrSave"), 0);
     EXPECT_EQ(GetChildInt(&list2, "Mode"), 3);
@@ -201,7 +208,7 @@ TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
 TEST_F(TemplateDialogTest, CancelAndEscapeStoreNothing) {
     SetChildString(&list2, "Text", "Pier");
     for (bool escape : {false, true}) {
-        ExampleDlg dialog(root, 2);
+        ExampleDlg dialog(shell, 2);
         CDialogRunnerScope runner([&](CTemplateDialog& d) {
             d.Controls().Edit(kText)->setText("Quay");
             if (!escape) return d.Press(IDCANCEL);
@@ -209,12 +216,13 @@ TEST_F(TemplateDialogTest, CancelAndEscapeStoreNothing) {
             return d.Result();
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_FALSE(document.modified);
         EXPECT_EQ(ChildOf(list2, "Text").GetText(), "Pier");
     }
 }
 
 TEST_F(TemplateDialogTest, RulesFollowTheControlsTheyDependOn) {
-    ExampleDlg dialog(root, 2);
+    ExampleDlg dialog(shell, 2);
     dialog.InitDialog();
     CDialogControls& c = dialog.Controls();
     c.Edit(kText)->setText("Pier");
@@ -225,7 +233,7 @@ TEST_F(TemplateDialogTest, RulesFollowTheControlsTheyDependOn) {
 }
 
 TEST_F(TemplateDialogTest, ARadioGroupCanHoldNoChoice) {
-    ExampleDlg dialog(root, 2);
+    ExampleDlg dialog(shell, 2);
     dialog.InitDialog();
     dialog.ExampleForm().power = -1;
     dialog.UpdateData(false);
