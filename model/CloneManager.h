@@ -3,7 +3,6 @@
 // files (DefaultImages.h, AdjustPass.h, T7ZRRadioDataManager.h, ModelManager.h) and depend on this
 // file, never the other way round.
 #include "model/DefaultDataManager.h"
-#include "model/Edition.h"
 #include "model/ManagerObject.h"
 #include "model/MemoryImage.h"
 #include "model/Node.h"
@@ -107,8 +106,8 @@ public:
 
 class CT7ZRCloneManager : public CCloneManager {
 public:
-    // The model's caution always has the warning icon with OK and Cancel, whatever style a caller of
-    // the generic hub's operation passes; the form without a style says so at the call.
+    // The model's caution always shows the warning icon with OK and Cancel, whatever style a caller
+    // passes; callers use the form without one.
     static constexpr unsigned kMakerReserveStyle = MB_ICONWARNING | MB_OKCANCEL;
     int ConfirmMakerReserve(unsigned ignoredStyle) override;
     int ConfirmMakerReserve();

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/CloneManager.h"
+#include "model/Edition.h"
 #include "model/ValueDomain.h"
 
 // The RD-T7ZR's model information: code, sub-code and the 38 information bytes of the identify

@@ -28,12 +28,23 @@ void PrintTo(const RowCase& c, std::ostream* os) {
     *os << c.row->name << (c.edition == kEditionPMR ? " PMR" : " LMR");
 }
 
-// Every row in each edition whose encode writes it.
-std::vector<RowCase> RowCases() {
+// Sections whose encoder, in some states of the tree, keeps owned bits as the image holds them; their
+// own tests show with chosen trees that each owned bit can be written.
+const std::set<std::string> kKeepsSomeOwnedBits = {
+    "memory channels", // a switched-on channel keeps the record bits that only a switched-off one restores
+    "DTMF autodial",   // the digit bytes past an entry's count
+    "key and display", // an option output's level bit, unless a key is given that output
+};
+
+// Every row in each edition whose encode writes it; with rewritten, only the rows whose encoder writes
+// each owned bit from the tree whatever the image holds.
+std::vector<RowCase> RowCases(bool rewritten = false) {
     std::vector<RowCase> cases;
-    for (const SectionRow& row : SectionTable())
+    for (const SectionRow& row : SectionTable()) {
+        if (rewritten && kKeepsSomeOwnedBits.count(row.name)) continue;
         for (int edition : {kEditionLMR, kEditionPMR})
             if (row.encodedIn == kEveryEdition || row.encodedIn == edition) cases.push_back({&row, edition});
+    }
     return cases;
 }
 
@@ -43,14 +54,6 @@ std::string CaseName(const testing::TestParamInfo<RowCase>& info) {
         name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name + (info.param.edition == kEditionPMR ? "_PMR" : "_LMR");
 }
-
-// Sections whose encoder, in some states of the tree, keeps owned bits as the image holds them; their
-// own tests show with chosen trees that each owned bit can be written.
-const std::set<std::string> kKeepsSomeOwnedBits = {
-    "memory channels", // a switched-on channel keeps the record bits that only a switched-off one restores
-    "DTMF autodial",   // the digit bytes past an entry's count
-    "key and display", // an option output's level bit, unless a key is given that output
-};
 
 class SectionRowTest : public testing::TestWithParam<RowCase> {
 protected:
@@ -82,15 +85,17 @@ TEST_P(SectionRowTest, WritesOnlyItsOwnedBitsAndSettles) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Sections, SectionRowTest, testing::ValuesIn(RowCases()), CaseName);
+
+class SectionRewriteTest : public SectionRowTest {};
+
 // The same, and each owned bit flipped on its own is written back from the tree: no owned bit is left to
 // chance.
-TEST_P(SectionRowTest, WritesExactlyTheBitsItOwns) {
-    if (kKeepsSomeOwnedBits.count(GetParam().row->name))
-        GTEST_SKIP() << "keeps some owned bits from the image; its own tests cover them";
+TEST_P(SectionRewriteTest, WritesExactlyTheBitsItOwns) {
     ExpectSettlesWritingExactlyOwnedBits(hub->Image(), Owned(), 5, Decode(), Encode());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, SectionRowTest, testing::ValuesIn(RowCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sections, SectionRewriteTest, testing::ValuesIn(RowCases(true)), CaseName);
 
 // Within one edition no two writers own the same bit, so the order of the encoders cannot matter.
 TEST(SectionTable, NoBitHasTwoOwnersInOneEdition) {
