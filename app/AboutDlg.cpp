@@ -1,27 +1,17 @@
 #include "app/AboutDlg.h"
 
 #include "app/Icons.h"
-#include "clone/ui/DialogUnits.h"
 #include "model/StringTable.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QString word, std::function<void()> enterMakerReservedMode, QWidget* parent)
     : QDialog(parent), word_(std::move(word)), enter_(std::move(enterMakerReservedMode)) {
     setWindowTitle(QString::fromLatin1(kAboutCaption));
     // Template 100: 235 x 92 units, 8 point "MS Sans Serif".
-    QFont font = CDialogUnits::TemplateFont("MS Sans Serif", 8);
-    setFont(font);
-    CDialogUnits units(font);
-    setFixedSize(units.Size(235, 92));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(ProgramIcon().pixmap(32));
-    icon->move(units.X(11), units.Y(17));
-    auto* text = new QLabel(QString::fromLatin1(kAboutText), this);
-    text->move(units.X(40), units.Y(10));
-    text->adjustSize();
+    const CDialogUnits units =
+        LayOutIconDialog(*this, "MS Sans Serif", 8, {235, 92}, {11, 17}, {40, 10}, kAboutText);
     ok_ = new QPushButton(QString::fromLatin1(kOkButtonText), this);
     ok_->setObjectName(QStringLiteral("1"));
     ok_->setGeometry(units.Rect(178, 7, 50, 14));

@@ -50,7 +50,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The section code of a print command for an edition.
 int PrintCode(int id, int edition) {
-    if (id >= ID_PRINT_BANK1 && id <= ID_PRINT_BANK16) return id - ID_PRINT_BANK1 + 1 + (edition == kEditionPMR ? 16 : 0);
+    if (id >= ID_PRINT_BANK1 && id <= ID_PRINT_BANK16)
+        return id - ID_PRINT_BANK1 + 1 + (edition == kEditionPMR ? 16 : 0);
     switch (id) {
     case ID_FILE_PRINT:
         return kPrintAll;
@@ -103,25 +104,29 @@ void CT7ZRApp::AddCommands() {
         .On(ID_FILE_NEW, [this] { OnFileNew(); })
         .On(ID_FILE_NEW_DEFAULTS, [this] { OnFileNewWithDefaults(); })
         .On(ID_FILE_OPEN, [this] { OnFileOpen(); })
-        .OnRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](int id) { OnOpenRecentFile(id - ID_FILE_MRU_FILE1); },
-                 [this](CCmdUI& ui) { ui.Enable(ui.GetId() - ID_FILE_MRU_FILE1 < recent_.GetCount()); })
+        .OnRange(
+            ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4,
+            [this](int id) { OnOpenRecentFile(id - ID_FILE_MRU_FILE1); },
+            [this](CCmdUI& ui) { ui.Enable(ui.GetId() - ID_FILE_MRU_FILE1 < recent_.GetCount()); })
         .On(ID_APP_ABOUT, [this] { OnAppAbout(); })
         .On(ID_APP_EXIT,
             [this] {
                 if (frame_) frame_->close();
             })
-        .OnRange(ID_PRINT_BANK1, ID_PRINT_5TONE, [this](int id) { OnPrint(id); },
-                 [edition](CCmdUI& ui) {
-                     if (ui.GetId() == ID_PRINT_2TONE) ui.Enable(edition() == kEditionLMR);
-                     if (ui.GetId() == ID_PRINT_5TONE) ui.Enable(edition() == kEditionPMR);
-                 })
+        .OnRange(
+            ID_PRINT_BANK1, ID_PRINT_5TONE, [this](int id) { OnPrint(id); },
+            [edition](CCmdUI& ui) {
+                if (ui.GetId() == ID_PRINT_2TONE) ui.Enable(edition() == kEditionLMR);
+                if (ui.GetId() == ID_PRINT_5TONE) ui.Enable(edition() == kEditionPMR);
+            })
         .On(ID_FILE_PRINT, [this] { OnPrint(ID_FILE_PRINT); });
 }
 
 bool CT7ZRApp::InitInstance(const QStringList& arguments) {
     // The standard settings: four recent files; the maker-reserved word.
     recent_.Load(services_.profile);
-    makerWord_ = QString::fromStdString(services_.profile.GetProfileString(kSettings, kMakerWordEntry, kDefaultMakerWord));
+    makerWord_ = QString::fromStdString(
+        services_.profile.GetProfileString(kSettings, kMakerWordEntry, kDefaultMakerWord));
     std::optional<CWaitCursor> wait(std::in_place);
     commandLine_ = CCloneCommandLineInfo::Parse(arguments, makerWord_);
     splash_.EnableSplash(commandLine_.showSplash);
@@ -158,8 +163,8 @@ bool CT7ZRApp::CreateDocumentAndFrame() {
         services_.beeper = beeper_.get();
     }
     passwords_ = MakeProfilePasswords(services_.profile);
-    CloneRsIoServices transfers{&services_.profile, services_.transferShell, services_.beeper, services_.clock,
-                                &services_.prompt};
+    CloneRsIoServices transfers{&services_.profile, services_.transferShell, services_.beeper,
+                                services_.clock, &services_.prompt};
     document_ = std::make_unique<CT7ZRDoc>(*this, services_.profile, transfers, passwords_.get());
     frame_ = std::make_unique<CT7ZRMainFrame>(FrameContext{*document_, services_.profile, services_.registry,
                                                            services_.modal, services_.prompt, *this, &splash_,
@@ -239,7 +244,8 @@ bool CT7ZRApp::OpenDocumentFile(const std::string& path) {
 }
 
 void CT7ZRApp::OnAppAbout() {
-    CAboutDlg about(makerWord_, [this] { EnterMakerReservedMode(); }, DialogParent());
+    CAboutDlg about(
+        makerWord_, [this] { EnterMakerReservedMode(); }, DialogParent());
     services_.modal.RunDialog(about);
 }
 
@@ -252,7 +258,8 @@ void CT7ZRApp::OnPrint(int commandId) {
     // Nothing else runs while the job prints, and the window cannot be closed under it.
     CRouterBlock block(frame_->Router());
     frame_->UpdateCommandStates();
-    CPrintManager(*dc, *frame_->GetListFrame(), services_.registry, document_->GetRoot()).Print(code, edition);
+    CPrintManager(*dc, *frame_->GetListFrame(), services_.registry, document_->GetRoot())
+        .Print(code, edition);
 }
 
 void CT7ZRApp::EnterMakerReservedMode() {

@@ -46,7 +46,8 @@ QList<QByteArray> SplitLines(const QByteArray& data) {
 CCloneSupportDoc::CCloneSupportDoc(IDocumentHost& host, IProfile& profile) : host_(host), profile_(profile) {}
 
 CCloneSupportDoc::~CCloneSupportDoc() {
-    if (hub_ && hub_->model) profile_.WriteProfileInt(kProfileModel, kProfileModelVer, hub_->model->GetModel());
+    if (hub_ && hub_->model)
+        profile_.WriteProfileInt(kProfileModel, kProfileModelVer, hub_->model->GetModel());
     hub_.reset();
     tempFile_.reset();
 }
@@ -79,9 +80,11 @@ void CCloneSupportDoc::AddCommands() {
                 ui.Enable(driver != nullptr);
                 ui.SetCheck(driver && driver->GetPort() == ui.GetId() - ID_COM1 + 1);
             })
-        .On(ID_SPEED_NORMAL, [this] { GetDriver()->SetSpeedMode(1); },
+        .On(
+            ID_SPEED_NORMAL, [this] { GetDriver()->SetSpeedMode(1); },
             [this](CCmdUI& ui) { ui.SetCheck(GetDriver()->GetSpeedMode() == 1); })
-        .On(ID_SPEED_HIGH, [this] { GetDriver()->SetSpeedMode(2); },
+        .On(
+            ID_SPEED_HIGH, [this] { GetDriver()->SetSpeedMode(2); },
             [this](CCmdUI& ui) { ui.SetCheck(GetDriver()->GetSpeedMode() == 2); })
         .On(ID_CLONE_READ, guarded([this] { GetDriver()->CloneRead(); }))
         .On(ID_CLONE_WRITE, guarded([this] { GetDriver()->CloneWrite(); }))
@@ -179,8 +182,9 @@ bool CCloneSupportDoc::SaveFailed(const std::string& path, const QString& reason
 bool CCloneSupportDoc::OnSaveDocument(const std::string& path) {
     CWaitCursor wait;
     if (!tempFile_ || !tempFile_->IsValid())
-        return SaveFailed(path, QStringLiteral("there is no temporary file (%1)")
-                                    .arg(QString::fromLocal8Bit(std::strerror(tempFile_ ? tempFile_->GetError() : 0))));
+        return SaveFailed(
+            path, QStringLiteral("there is no temporary file (%1)")
+                      .arg(QString::fromLocal8Bit(std::strerror(tempFile_ ? tempFile_->GetError() : 0))));
     hub_->CollectImage();
     std::string status;
     const std::span<const CloneAddressRange> ranges = GetSaveRanges();
@@ -210,7 +214,8 @@ bool CCloneSupportDoc::OnSaveDocument(const std::string& path) {
 
 bool CCloneSupportDoc::SaveModified() {
     if (!IsModified()) return true;
-    const int answer = host_.Prompt().MessageBox("Save changes to " + GetTitle() + "?", MB_YESNOCANCEL | MB_ICONWARNING);
+    const int answer =
+        host_.Prompt().MessageBox("Save changes to " + GetTitle() + "?", MB_YESNOCANCEL | MB_ICONWARNING);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) return DoFileSave();
     return true;

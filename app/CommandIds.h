@@ -5,12 +5,12 @@
 //     Commands().On(ID_EDIT_COPY, [this] { CopyRow(); }, [this](CCmdUI& ui) { ui.Enable(CanCopy()); });
 enum CommandId : int {
     // File
-    ID_FILE_NEW = 57600, // the framework's File New: reuses the document, rebuilds the views
+    ID_FILE_NEW = 57600,          // the framework's File New: reuses the document, rebuilds the views
     ID_FILE_NEW_DEFAULTS = 32786, // "&New": the defaults of the current edition, then File New
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
     ID_FILE_SAVE_AS = 57604,
-    ID_FILE_PRINT = 57607, // Print > All
+    ID_FILE_PRINT = 57607,     // Print > All
     ID_FILE_MRU_FILE1 = 57616, // the four recent files: ID_FILE_MRU_FILE1 + 0..3
     ID_FILE_MRU_FILE4 = 57619,
     ID_APP_EXIT = 57665,
@@ -69,8 +69,19 @@ enum CommandId : int {
 
 // The right-click menus of the table sheets, as command ids; 0 stands for a separator. The main
 // menu's Edit popup holds the same commands as menu 131.
-inline constexpr int kContextMenu131[] = {ID_EDIT_MEMORY, 0,           ID_PRIO_A,     ID_PRIO_B,
-                                          ID_EMERGENCY,   ID_EMERGENCY_OFF, 0,       ID_SMARTRUNK,
-                                          0,              ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                                          ID_EDIT_CLEAR,  ID_EDIT_DELETE, ID_EDIT_INSERT};
+inline constexpr int kContextMenu131[] = {ID_EDIT_MEMORY,
+                                          0,
+                                          ID_PRIO_A,
+                                          ID_PRIO_B,
+                                          ID_EMERGENCY,
+                                          ID_EMERGENCY_OFF,
+                                          0,
+                                          ID_SMARTRUNK,
+                                          0,
+                                          ID_EDIT_COPY,
+                                          ID_EDIT_PASTE,
+                                          0,
+                                          ID_EDIT_CLEAR,
+                                          ID_EDIT_DELETE,
+                                          ID_EDIT_INSERT};
 inline constexpr int kContextMenu132[] = {ID_EDIT_MEMORY};

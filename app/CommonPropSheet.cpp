@@ -1,5 +1,6 @@
 #include "app/CommonPropSheet.h"
 
+#include "clone/ui/DialogUnits.h"
 #include "model/StringTable.h"
 
 #include <QDialogButtonBox>
@@ -7,7 +8,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CPropertyPage::CPropertyPage(QString tabText, QWidget* parent) : QWidget(parent), tabText_(std::move(tabText)) {}
+CPropertyPage::CPropertyPage(QString tabText, QWidget* parent)
+    : QWidget(parent), tabText_(std::move(tabText)) {}
 
 void CPropertyPage::InitOnce() {
     if (shown_) return;
@@ -15,9 +17,12 @@ void CPropertyPage::InitOnce() {
     shown_ = true;
 }
 
-CStandInPage::CStandInPage(QString tabText, QString text) : CPropertyPage(std::move(tabText)), text_(std::move(text)) {}
+CStandInPage::CStandInPage(QString tabText, QString text)
+    : CPropertyPage(std::move(tabText)), text_(std::move(text)) {}
 
 void CStandInPage::OnInitDialog() {
+    // As large as the pages will be: 310 x 141 units of 9 point Arial.
+    setMinimumSize(CDialogUnits(CDialogUnits::TemplateFont("Arial", 9)).Size(310, 141));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(text_, this);
     label->setAlignment(Qt::AlignCenter);

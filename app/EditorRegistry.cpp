@@ -12,8 +12,7 @@ void Check(bool ok, const char* what, int n) {
     if (!ok) throw std::logic_error(std::string("no ") + what + " slot " + std::to_string(n));
 }
 
-template <class Map>
-const typename Map::mapped_type* Lookup(const Map& map, int key) {
+template <class Map> const typename Map::mapped_type* Lookup(const Map& map, int key) {
     auto it = map.find(key);
     return it == map.end() || !it->second ? nullptr : &it->second;
 }

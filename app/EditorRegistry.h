@@ -1,10 +1,12 @@
 #pragma once
 // The one place where the editors plug into the shell. app/program/Editors.cpp registers every
 // editor that exists, one line each:
-//     registry.RegisterSheet(kViewMchLMR, [](CViewContext& c) { return std::make_unique<CT7ZRMchLMRSheet>(c); });
-//     registry.RegisterPage(kPageCommon1, [](CViewContext& c) { return std::make_unique<CT7ZRCommon1PropPage>(c); });
-//     registry.RegisterSettingDialog(kItemDtmfSetting, [](CViewContext& c) { return std::make_unique<CT7ZRDtmfSettingDlg>(c); });
-//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root) { return std::make_unique<CCommon1Form>(root); });
+//     registry.RegisterSheet(kViewMchLMR, [](CViewContext& c) { return std::make_unique<CT7ZRMchLMRSheet>(c);
+//     }); registry.RegisterPage(kPageCommon1, [](CViewContext& c) { return
+//     std::make_unique<CT7ZRCommon1PropPage>(c); }); registry.RegisterSettingDialog(kItemDtmfSetting,
+//     [](CViewContext& c) { return std::make_unique<CT7ZRDtmfSettingDlg>(c); });
+//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root) { return
+//     std::make_unique<CCommon1Form>(root); });
 // Whatever is not registered is played by a stand-in that says which editor belongs there (and
 // prints its header and footer only). Indexes and item numbers: app/TreeItems.h.
 //   - Sheets (list frame slots 1-10): CTableView (app/TableView.h), made once at start-up, owned by
@@ -35,10 +37,10 @@ public:
     using PrintFactory = std::function<std::unique_ptr<IPrintSettings>(CNode& root)>;
 
     // A slot number outside its range is a programming error (std::logic_error).
-    void RegisterSheet(int viewIndex, SheetFactory factory);              // kViewMchLMR .. kView5ToneUserTone
-    void RegisterPage(int page, PageFactory factory);                    // kPageKeyDisp .. kPageCharEdit
-    void RegisterSettingDialog(int item, DialogFactory factory);         // 47, 51-55
-    void RegisterPrintSettings(int section, PrintFactory factory);       // 41-45, 47, 51-55
+    void RegisterSheet(int viewIndex, SheetFactory factory);       // kViewMchLMR .. kView5ToneUserTone
+    void RegisterPage(int page, PageFactory factory);              // kPageKeyDisp .. kPageCharEdit
+    void RegisterSettingDialog(int item, DialogFactory factory);   // 47, 51-55
+    void RegisterPrintSettings(int section, PrintFactory factory); // 41-45, 47, 51-55
 
     // The registered factory, or null (the stand-in plays).
     const SheetFactory* Sheet(int viewIndex) const;

@@ -3,6 +3,8 @@
 #include "app/CommandIds.h"
 #include "app/TreeView.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -84,17 +86,18 @@ void Label(QPainter& p, const QString& text, const QColor& back) {
 void Arrow(QPainter& p, bool toRadio) {
     p.setPen(QColor(0, 64, 160));
     p.setBrush(QColor(60, 120, 220));
-    QPolygon arrow = toRadio ? QPolygon({QPoint(1, 6), QPoint(9, 6), QPoint(9, 3), QPoint(14, 8), QPoint(9, 13),
-                                         QPoint(9, 10), QPoint(1, 10)})
-                             : QPolygon({QPoint(14, 6), QPoint(6, 6), QPoint(6, 3), QPoint(1, 8), QPoint(6, 13),
-                                         QPoint(6, 10), QPoint(14, 10)});
+    QPolygon arrow = toRadio ? QPolygon({QPoint(1, 6), QPoint(9, 6), QPoint(9, 3), QPoint(14, 8),
+                                         QPoint(9, 13), QPoint(9, 10), QPoint(1, 10)})
+                             : QPolygon({QPoint(14, 6), QPoint(6, 6), QPoint(6, 3), QPoint(1, 8),
+                                         QPoint(6, 13), QPoint(6, 10), QPoint(14, 10)});
     p.drawPolygon(arrow);
 }
 } // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(Draw([size](QPainter& p) { Radio(p, size); }, size).pixmap(size));
+    for (int size : {16, 32, 48})
+        icon.addPixmap(Draw([size](QPainter& p) { Radio(p, size); }, size).pixmap(size));
     return icon;
 }
 
@@ -152,7 +155,23 @@ QIcon ToolBarIcon(int id) {
         return Draw([](QPainter& p) { Label(p, QStringLiteral("i"), QColor(200, 220, 255)); });
     default:
         if (id >= ID_COM1 && id <= ID_COM4)
-            return Draw([id](QPainter& p) { Label(p, QString::number(id - ID_COM1 + 1), QColor(220, 240, 220)); });
+            return Draw(
+                [id](QPainter& p) { Label(p, QString::number(id - ID_COM1 + 1), QColor(220, 240, 220)); });
         return {};
     }
+}
+
+CDialogUnits LayOutIconDialog(QDialog& dialog, const char* face, int points, QSize size, QPoint iconAt,
+                              QPoint textAt, const char* text) {
+    const QFont font = CDialogUnits::TemplateFont(face, points);
+    dialog.setFont(font);
+    CDialogUnits units(font);
+    dialog.setFixedSize(units.Size(size.width(), size.height()));
+    auto* icon = new QLabel(&dialog);
+    icon->setPixmap(ProgramIcon().pixmap(32));
+    icon->move(units.X(iconAt.x()), units.Y(iconAt.y()));
+    auto* label = new QLabel(QString::fromLatin1(text), &dialog);
+    label->move(units.X(textAt.x()), units.Y(textAt.y()));
+    label->adjustSize();
+    return units;
 }

@@ -40,7 +40,9 @@ public:
     CTableView* GetActiveView() const { return active_; }
     CTableView* GetView(int index) const;
     // Called after every change of the active view (the main frame's command pane follows).
-    void SetActiveViewChanged(std::function<void(CTableView*)> changed) { activeChanged_ = std::move(changed); }
+    void SetActiveViewChanged(std::function<void(CTableView*)> changed) {
+        activeChanged_ = std::move(changed);
+    }
 
 private:
     void Show(int n, bool reload);

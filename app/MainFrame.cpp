@@ -124,8 +124,10 @@ CCloneSoftMainFrm::~CCloneSoftMainFrm() {
 void CCloneSoftMainFrm::Create() {
     // Before the window exists: the saved placement; the application shows the window.
     IProfile& profile = context_.profile;
-    normalPos_ = QPoint(profile.GetProfileInt(kPlacement, "Left", 5), profile.GetProfileInt(kPlacement, "Top", 5));
-    normalSize_ = QSize(profile.GetProfileInt(kPlacement, "Width", 500), profile.GetProfileInt(kPlacement, "Height", 300));
+    normalPos_ =
+        QPoint(profile.GetProfileInt(kPlacement, "Left", 5), profile.GetProfileInt(kPlacement, "Top", 5));
+    normalSize_ = QSize(profile.GetProfileInt(kPlacement, "Width", 500),
+                        profile.GetProfileInt(kPlacement, "Height", 300));
     startMaximised_ = profile.GetProfileInt(kPlacement, "CmdShow", 5) == 3;
     setMinimumSize(400, 200);
     move(normalPos_);
@@ -206,7 +208,8 @@ void CCloneSoftMainFrm::CreateMenus() {
     add(print, {ID_PRINT_COMMON});
     QMenu* banks = print->addMenu(QStringLiteral("Memory Channel"));
     for (int bank = 0; bank < 16; ++bank) banks->addAction(Action(ID_PRINT_BANK1 + bank));
-    add(print, {ID_PRINT_DTMF, ID_PRINT_CTONE, ID_PRINT_SCANLIST, ID_PRINT_2TONE, ID_PRINT_5TONE, ID_FILE_PRINT});
+    add(print,
+        {ID_PRINT_DTMF, ID_PRINT_CTONE, ID_PRINT_SCANLIST, ID_PRINT_2TONE, ID_PRINT_5TONE, ID_FILE_PRINT});
     recentSeparator_ = fileMenu_->addSeparator();
     exitSeparator_ = fileMenu_->addSeparator();
     add(fileMenu_, {ID_APP_EXIT});
@@ -244,8 +247,20 @@ void CCloneSoftMainFrm::CreateToolBar() {
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
-    const int buttons[] = {ID_FILE_NEW_DEFAULTS, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_COMMON_SETTING, 0, ID_COM1, ID_COM1 + 1,
-                           ID_COM1 + 2, ID_COM4, 0, ID_CLONE_READ, ID_CLONE_WRITE, ID_CLONE_INFO};
+    const int buttons[] = {ID_FILE_NEW_DEFAULTS,
+                           ID_FILE_OPEN,
+                           ID_FILE_SAVE,
+                           0,
+                           ID_COMMON_SETTING,
+                           0,
+                           ID_COM1,
+                           ID_COM1 + 1,
+                           ID_COM1 + 2,
+                           ID_COM4,
+                           0,
+                           ID_CLONE_READ,
+                           ID_CLONE_WRITE,
+                           ID_CLONE_INFO};
     for (int id : buttons) {
         if (id == 0)
             toolBar_->addSeparator();
@@ -262,7 +277,8 @@ void CCloneSoftMainFrm::CreateStatusBar() {
     statusBar_ = new CPaneStatusBar(this);
     setStatusBar(statusBar_);
     statusBar_->SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL});
-    statusBar_->SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_SPECIAL});
+    statusBar_->SetIndicators(
+        {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_SPECIAL});
     specialPane_ = statusBar_->CommandToIndex(ID_INDICATOR_SPECIAL);
     // An indicator that is off shows no text: its disabled colour is the background's.
     for (int pane = 1; pane <= 4; ++pane) {
@@ -285,7 +301,8 @@ void CCloneSoftMainFrm::SetMessageText(const QString& text) {
 void CCloneSoftMainFrm::UpdateLockPanes() {
     const KeyboardLocks locks = ReadKeyboardLocks();
     const bool on[] = {locks.caps, locks.num, locks.scroll};
-    for (int pane = 1; pane <= 3; ++pane) statusBar_->SetPaneStyle(pane, on[pane - 1] ? SBPS_NORMAL : SBPS_DISABLED);
+    for (int pane = 1; pane <= 3; ++pane)
+        statusBar_->SetPaneStyle(pane, on[pane - 1] ? SBPS_NORMAL : SBPS_DISABLED);
 }
 
 void CCloneSoftMainFrm::UpdateCommandStates() {
@@ -415,8 +432,7 @@ CT7ZRMainFrame::CT7ZRMainFrame(FrameContext context) : CCloneSoftMainFrm(context
 
 CT7ZRMainFrame::~CT7ZRMainFrame() {
     // The panes go while the frame still stands: the list frame's sheets before the tree.
-    if (QCoreApplication::instance())
-        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    if (QCoreApplication::instance()) disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     delete list_;
     list_ = nullptr;
     delete tree_;
@@ -424,20 +440,24 @@ CT7ZRMainFrame::~CT7ZRMainFrame() {
 }
 
 void CT7ZRMainFrame::AddCommands() {
+    // The Model menu: choosing the edition that is set does nothing; the other asks, then resets.
+    auto edition = [](int id) { return id == ID_MODEL_PMR ? kEditionPMR : kEditionLMR; };
+    auto model = [this] { return context_.document.GetHub()->model.get(); };
+    // F6 and Shift+F6: with two panes that take the focus, both go to the other one.
+    auto otherPane = [this] {
+        if (tree_->hasFocus())
+            FocusListFrame();
+        else
+            FocusTreeView();
+    };
     Commands()
         .On(ID_COMMON_SETTING, [this] { OpenCommonSetting(0); })
-        .On(ID_MODEL_LMR,
-            [this] {
-                CCloneManager& hub = *context_.document.GetHub();
-                if (hub.model->GetModel() != kEditionLMR) hub.model->ChangeModel(kEditionLMR, 1);
+        .OnRange(
+            ID_MODEL_PMR, ID_MODEL_LMR,
+            [=](int id) {
+                if (model()->GetModel() != edition(id)) model()->ChangeModel(edition(id), 1);
             },
-            [this](CCmdUI& ui) { ui.SetCheck(context_.document.GetHub()->model->GetModel() == kEditionLMR); })
-        .On(ID_MODEL_PMR,
-            [this] {
-                CCloneManager& hub = *context_.document.GetHub();
-                if (hub.model->GetModel() != kEditionPMR) hub.model->ChangeModel(kEditionPMR, 1);
-            },
-            [this](CCmdUI& ui) { ui.SetCheck(context_.document.GetHub()->model->GetModel() == kEditionPMR); })
+            [=](CCmdUI& ui) { ui.SetCheck(model()->GetModel() == edition(ui.GetId())); })
         .On(ID_HELP_FINDER,
             [this] {
                 if (!help_) help_ = new CHelpWindow(this);
@@ -445,17 +465,13 @@ void CT7ZRMainFrame::AddCommands() {
                 help_->raise();
                 help_->activateWindow();
             })
-        .On(ID_VIEW_TOOLBAR, [this] { ToolBar()->setVisible(!ToolBar()->isVisibleTo(this)); },
+        .On(
+            ID_VIEW_TOOLBAR, [this] { ToolBar()->setVisible(!ToolBar()->isVisibleTo(this)); },
             [this](CCmdUI& ui) { ui.SetCheck(ToolBar()->isVisibleTo(this)); })
-        .On(ID_VIEW_STATUS_BAR, [this] { StatusBar()->setVisible(!StatusBar()->isVisibleTo(this)); },
+        .On(
+            ID_VIEW_STATUS_BAR, [this] { StatusBar()->setVisible(!StatusBar()->isVisibleTo(this)); },
             [this](CCmdUI& ui) { ui.SetCheck(StatusBar()->isVisibleTo(this)); })
-        .On(ID_NEXT_PANE,
-            [this] {
-                if (tree_->hasFocus()) FocusListFrame(); else FocusTreeView();
-            })
-        .On(ID_PREV_PANE, [this] {
-            if (tree_->hasFocus()) FocusListFrame(); else FocusTreeView();
-        });
+        .OnRange(ID_NEXT_PANE, ID_PREV_PANE, [=](int) { otherPane(); });
 }
 
 void CT7ZRMainFrame::CreateClient() {

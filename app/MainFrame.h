@@ -34,8 +34,8 @@ struct FrameContext {
     const CEditorRegistry& registry;
     IModalRunner& modal;
     IPrompt& prompt;
-    CCmdTarget& application;               // last on the command route
-    CSplash* splash = nullptr;             // shown while the frame is created, when enabled
+    CCmdTarget& application;                 // last on the command route
+    CSplash* splash = nullptr;               // shown while the frame is created, when enabled
     const CRecentFileList* recent = nullptr; // listed in the File menu
 };
 

@@ -41,4 +41,3 @@ void CMessageView::paintEvent(QPaintEvent*) {
     const QString shown = QFontMetrics(bold).elidedText(Text(), Qt::ElideRight, area.width());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
-

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-
 class CMessageView : public QWidget {
     Q_OBJECT
 

@@ -15,7 +15,8 @@ std::vector<int> PrintSectionsOf(int code, int edition) {
         for (int bank = 1; bank <= 16; ++bank) all.push_back(bank0 + bank);
         all.insert(all.end(), {kItemDtmf, kItemDtmfSetting, kItemCtone, kItemScanList, kItemScanSetting});
         if (edition == kEditionPMR)
-            all.insert(all.end(), {kItem5ToneRx, kItem5ToneTx, kItem5ToneFormat, kItem5ToneUserTone, kItem5ToneSetting});
+            all.insert(all.end(),
+                       {kItem5ToneRx, kItem5ToneTx, kItem5ToneFormat, kItem5ToneUserTone, kItem5ToneSetting});
         else
             all.insert(all.end(), {kItem2ToneRx, kItem2ToneTxCode, kItem2ToneSetting});
         return all;
@@ -35,7 +36,8 @@ std::vector<int> PrintSectionsOf(int code, int edition) {
     }
 }
 
-CPrintManager::CPrintManager(CPrinterDC& dc, CT7ZRListFrame& list, const CEditorRegistry& registry, CNode& root)
+CPrintManager::CPrintManager(CPrinterDC& dc, CT7ZRListFrame& list, const CEditorRegistry& registry,
+                             CNode& root)
     : dc_(dc), list_(list), registry_(registry), root_(root) {}
 
 void CPrintManager::Print(int code, int edition) {
@@ -59,7 +61,8 @@ void CPrintManager::PrintSection(CRect page, int number) {
     }
     if (!CEditorRegistry::IsPrintSettingsSection(number)) return;
     std::unique_ptr<IPrintSettings> routine;
-    if (const CEditorRegistry::PrintFactory* factory = registry_.PrintSettings(number)) routine = (*factory)(root_);
+    if (const CEditorRegistry::PrintFactory* factory = registry_.PrintSettings(number))
+        routine = (*factory)(root_);
     dc_.StartPage();
     CRect body = page;
     dc_.PrintHeaderFooter(body, SectionTitle(number), kPrintHeaderRight, "", kPrintFooterRight, true);

@@ -23,7 +23,8 @@ CQtPrinterDC::~CQtPrinterDC() {
 
 CRect CQtPrinterDC::GetPageRect() const {
     const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
-    return {0, 0, static_cast<int>(std::lround(area.width() * 10)), static_cast<int>(std::lround(area.height() * 10))};
+    return {0, 0, static_cast<int>(std::lround(area.width() * 10)),
+            static_cast<int>(std::lround(area.height() * 10))};
 }
 
 bool CQtPrinterDC::StartDocument(const std::string& documentName) {

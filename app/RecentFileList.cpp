@@ -20,7 +20,8 @@ void CRecentFileList::Load(const IProfile& profile) {
 }
 
 void CRecentFileList::Save(IProfile& profile) const {
-    for (int i = 0; i < kSize; ++i) profile.WriteProfileString(kSection, Entry(i), i < GetCount() ? Get(i) : "");
+    for (int i = 0; i < kSize; ++i)
+        profile.WriteProfileString(kSection, Entry(i), i < GetCount() ? Get(i) : "");
 }
 
 void CRecentFileList::Add(const std::string& path) {

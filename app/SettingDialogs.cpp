@@ -61,7 +61,8 @@ std::unique_ptr<CT7ZRCommonPropSheet> CSettingDialogs::MakeCommonSheet() {
 
 std::unique_ptr<QDialog> CSettingDialogs::MakeSettingDialog(int item) {
     if (!CEditorRegistry::IsSettingDialogItem(item)) return nullptr;
-    if (const CEditorRegistry::DialogFactory* factory = registry_.SettingDialog(item)) return (*factory)(context_);
+    if (const CEditorRegistry::DialogFactory* factory = registry_.SettingDialog(item))
+        return (*factory)(context_);
     return MakeStandInDialog(item, parent_);
 }
 

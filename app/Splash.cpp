@@ -1,27 +1,16 @@
 #include "app/Splash.h"
 
 #include "app/Icons.h"
-#include "clone/ui/DialogUnits.h"
 #include "model/StringTable.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QScreen>
 
 CSplashDialog::CSplashDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint) {
     setWindowTitle(QString::fromLatin1(kSplashCaption));
     // Template 104: 207 x 43 units, 10 point Arial.
-    QFont font = CDialogUnits::TemplateFont("Arial", 10);
-    setFont(font);
-    CDialogUnits units(font);
-    setFixedSize(units.Size(207, 43));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(ProgramIcon().pixmap(32));
-    icon->move(units.X(12), units.Y(10));
-    auto* text = new QLabel(QString::fromLatin1(kSplashText), this);
-    text->move(units.X(43), units.Y(10));
-    text->adjustSize();
+    LayOutIconDialog(*this, "Arial", 10, {207, 43}, {12, 10}, {43, 10}, kSplashText);
     timer_.setSingleShot(true);
 }
 

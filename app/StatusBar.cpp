@@ -23,7 +23,8 @@ QColor Halved(const QColor& c) {
 }
 } // namespace
 
-CStatusPaneWidget::CStatusPaneWidget(CPaneStatusBar& bar, int index) : QLabel(&bar), bar_(bar), index_(index) {
+CStatusPaneWidget::CStatusPaneWidget(CPaneStatusBar& bar, int index)
+    : QLabel(&bar), bar_(bar), index_(index) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -75,7 +76,9 @@ void CStatusPaneWidget::paintEvent(QPaintEvent*) {
     QString text = enabled ? pane.textEnabledString : pane.textDisabledString;
     if (text.isEmpty()) text = bar_.GetPaneText(index_);
     int align = Qt::TextSingleLine;
-    align |= (pane.flags & kPaneFormatCenter) ? Qt::AlignHCenter : (pane.flags & 0x2) ? Qt::AlignRight : Qt::AlignLeft;
+    align |= (pane.flags & kPaneFormatCenter) ? Qt::AlignHCenter
+             : (pane.flags & 0x2)             ? Qt::AlignRight
+                                              : Qt::AlignLeft;
     align |= (pane.flags & kPaneFormatVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
     painter.setFont(pane.font);
     painter.setPen(enabled ? pane.textEnabled : pane.textDisabled);
@@ -189,8 +192,10 @@ void CPaneStatusBar::paintEvent(QPaintEvent*) {
 
 void CPaneStatusBar::mousePressEvent(QMouseEvent* event) {
     // The drawn grip resizes the window like any corner.
-    if (event->button() == Qt::LeftButton && GripShown() && GripRect().contains(event->position().toPoint())) {
-        if (QWindow* window = this->window()->windowHandle()) window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+    if (event->button() == Qt::LeftButton && GripShown() &&
+        GripRect().contains(event->position().toPoint())) {
+        if (QWindow* window = this->window()->windowHandle())
+            window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
         return;
     }
     QStatusBar::mousePressEvent(event);

@@ -21,7 +21,7 @@ enum : unsigned {
 // Pane flags: the kind (text) in bits 20-23, the text format in bits 0-19.
 enum : unsigned {
     kPaneKindText = 0x100000,
-    kPaneFormatCenter = 0x000001, // DT_CENTER
+    kPaneFormatCenter = 0x000001,  // DT_CENTER
     kPaneFormatVCenter = 0x000004, // DT_VCENTER
 };
 // Indicator ids of the panes.

@@ -28,12 +28,12 @@ enum TreeItem : int {
     kItem2ToneSetting = 54,
     kItem5ToneSetting = 55,
     // Print groups
-    kPrintCommon = 56, // 41-45
-    kPrintDtmf = 57, // 33, 51
+    kPrintCommon = 56,   // 41-45
+    kPrintDtmf = 57,     // 33, 51
     kPrintScanList = 58, // 35, 52
-    kPrint2Tone = 59, // 36, 53, 54
-    kPrint5Tone = 60, // 37-40, 55
-    kPrintAll = 61, // everything of the current edition
+    kPrint2Tone = 59,    // 36, 53, 54
+    kPrint5Tone = 60,    // 37-40, 55
+    kPrintAll = 61,      // everything of the current edition
     // Folders and the root of the navigation tree
     kFolderCommon = 256,
     kFolderMemory = 257,

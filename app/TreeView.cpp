@@ -28,7 +28,8 @@ NavigationBuild BuildNavigationTree(int edition, bool makerReserved, const std::
         build.items.push_back({text, number, image, parent});
         const int index = static_cast<int>(build.items.size()) - 1;
         bool caret = number == c && number != kItemRoot;
-        if (number >= kItemBank1LMR && number <= kItemBank16PMR && BankOf(number) == BankOf(c) && BankOf(c)) caret = true;
+        if (number >= kItemBank1LMR && number <= kItemBank16PMR && BankOf(number) == BankOf(c) && BankOf(c))
+            caret = true;
         if (!pmr && number == kFolder2Tone &&
             ((c >= kItem5ToneRx && c <= kItem5ToneUserTone) || c == kItem5ToneSetting || c == kFolder2Tone ||
              c == kFolder5Tone))
@@ -53,11 +54,13 @@ NavigationBuild BuildNavigationTree(int edition, bool makerReserved, const std::
     const int memory = add("Memory Channel", kFolderMemory, kImageFolderClosed, root);
     int firstBank = -1;
     for (int bank = 1; bank <= 16; ++bank) {
-        const int index = add("Bank " + std::to_string(bank), edition * 16 + bank,
-                              smarTrunk[static_cast<size_t>(bank - 1)] ? kImageSmarTrunk : kImageTable, memory);
+        const int index =
+            add("Bank " + std::to_string(bank), edition * 16 + bank,
+                smarTrunk[static_cast<size_t>(bank - 1)] ? kImageSmarTrunk : kImageTable, memory);
         if (bank == 1) firstBank = index;
     }
-    if (currentList >= kItemBank1LMR && currentList <= kItemBank16PMR) show(edition * 16 + BankOf(currentList));
+    if (currentList >= kItemBank1LMR && currentList <= kItemBank16PMR)
+        show(edition * 16 + BankOf(currentList));
     const int dtmf = add("DTMF Autodial", kFolderDtmf, kImageFolderClosed, root);
     add("DTMF Autodial", kItemDtmf, kImageTable, dtmf);
     add("DTMF Setting", kItemDtmfSetting, kImagePage, dtmf);
@@ -149,14 +152,15 @@ void CT7ZRTreeView::RebuildTree() {
     const int edition = hub.model->GetModel();
     const bool maker = hub.model->IsMakerReserved() != 0;
     QTreeWidgetItem* selected = currentItem();
-    const NavigationBuild build =
-        BuildNavigationTree(edition, maker, SmarTrunkFlags(), selected ? NumberOf(selected) : -1, host_.GetCurrentList());
+    const NavigationBuild build = BuildNavigationTree(
+        edition, maker, SmarTrunkFlags(), selected ? NumberOf(selected) : -1, host_.GetCurrentList());
 
     clear();
     host_.SetModelLabel(edition != 0 ? QStringLiteral("PMR") : QStringLiteral("LMR"));
     std::vector<QTreeWidgetItem*> items;
     for (const NavigationItem& spec : build.items) {
-        auto* item = spec.parent < 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(items[static_cast<size_t>(spec.parent)]);
+        auto* item = spec.parent < 0 ? new QTreeWidgetItem(this)
+                                     : new QTreeWidgetItem(items[static_cast<size_t>(spec.parent)]);
         item->setText(0, QString::fromStdString(spec.text));
         item->setData(0, kNumberRole, spec.number);
         SetImage(item, spec.image);

@@ -26,7 +26,8 @@ namespace {
 class QuietPrompt : public IPrompt {
 public:
     int MessageBox(const std::string&, unsigned style) override {
-        return (style & MB_BUTTONMASK) == MB_YESNO || (style & MB_BUTTONMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+        return (style & MB_BUTTONMASK) == MB_YESNO || (style & MB_BUTTONMASK) == MB_YESNOCANCEL ? IDYES
+                                                                                                : IDOK;
     }
 };
 class QuietModal : public IModalRunner {
@@ -44,7 +45,8 @@ struct Program {
         RegisterEditors(registry);
     }
     std::unique_ptr<CT7ZRApp> Start() {
-        auto app = std::make_unique<CT7ZRApp>(AppServices{profile, prompt, modal, printers, registry, nullptr, &beeper});
+        auto app = std::make_unique<CT7ZRApp>(
+            AppServices{profile, prompt, modal, printers, registry, nullptr, &beeper});
         app->InitInstance({QStringLiteral("-Embedding")});
         QCoreApplication::processEvents();
         return app;
@@ -87,7 +89,8 @@ BENCHMARK(BM_StartUpToIdleWindow)->Unit(benchmark::kMillisecond)->Iterations(20)
 void BM_OpenFileUntilViewsUpdated(benchmark::State& state) {
     Program program;
     std::unique_ptr<CT7ZRApp> app = program.Start();
-    const std::string a = program.dir.filePath("a.KDT").toStdString(), b = program.dir.filePath("b.KDT").toStdString();
+    const std::string a = program.dir.filePath("a.KDT").toStdString(),
+                      b = program.dir.filePath("b.KDT").toStdString();
     app->GetDocument()->OnSaveDocument(a);
     app->GetDocument()->OnSaveDocument(b);
     bool flip = false;

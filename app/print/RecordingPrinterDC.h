@@ -10,11 +10,11 @@ class CRecordingPrinterDC : public CPrinterDC {
 public:
     struct Op {
         enum Kind { kText, kLine, kFrame } kind;
-        CRect rect;            // text rectangle, frame, or the line from (left, top) to (right, bottom)
-        std::string text;      // kText
-        unsigned format = 0;   // kText
-        int pen = 0;           // kLine, kFrame
-        CPrintFont font;       // the font selected when the operation was drawn
+        CRect rect;          // text rectangle, frame, or the line from (left, top) to (right, bottom)
+        std::string text;    // kText
+        unsigned format = 0; // kText
+        int pen = 0;         // kLine, kFrame
+        CPrintFont font;     // the font selected when the operation was drawn
     };
     struct Page {
         std::vector<Op> ops;

@@ -1,9 +1,9 @@
 // The program as a user meets it, in process and offscreen: start-up, the window, the commands and
 // their route, the settings it writes, the files it opens and saves, the edition switch, maker mode
 // and printing.
+#include "app/App.h"
 #include "AppTestSupport.h"
 #include "app/AboutDlg.h"
-#include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/CommonPropSheet.h"
 #include "app/EditorRegistry.h"
@@ -12,10 +12,10 @@
 #include "app/MainFrame.h"
 #include "app/MessageView.h"
 #include "app/StatusBar.h"
+#include "model/DefaultImages.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
-#include "model/DefaultImages.h"
 #include "tests/sim/TransceiverSim.h"
 #include "tests/support/RecordingBeeper.h"
 #include "tests/support/ScaledClock.h"
@@ -58,7 +58,9 @@ protected:
     CT7ZRDoc& Doc() { return *app->GetDocument(); }
     int Edition() { return Doc().GetHub()->model->GetModel(); }
     bool Run(int id) { return Frame().Router().Execute(id); }
-    std::string TreeText(const QTreeWidgetItem* item) { return item ? item->text(0).toStdString() : std::string(); }
+    std::string TreeText(const QTreeWidgetItem* item) {
+        return item ? item->text(0).toStdString() : std::string();
+    }
     std::string Caret() { return TreeText(Frame().GetTreeView()->currentItem()); }
     QString Save(const QString& name) {
         const QString path = env.File(name);
@@ -80,7 +82,8 @@ protected:
 TEST_F(AppTest, StartsWithANewDocumentOfTheSavedEditionAndItsWindow) {
     env.Profile().WriteProfileInt("Model", "ModelVer", kEditionPMR);
     Start({QStringLiteral("/some/file.KDT")});
-    EXPECT_EQ(Frame().windowTitle(), "Untitled - WK-T7ZR") << "a file named on the command line is not opened";
+    EXPECT_EQ(Frame().windowTitle(), "Untitled - WK-T7ZR")
+        << "a file named on the command line is not opened";
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_FALSE(Frame().isMaximized());
     EXPECT_EQ(Edition(), kEditionPMR);
@@ -134,7 +137,9 @@ TEST_F(AppTest, PlacementAndSplitterSizesComeFromTheSettingsAndGoBackOnClose) {
     Frame().showMaximized();
     ASSERT_TRUE(Frame().isMaximized());
     EXPECT_TRUE(Frame().close());
-    const auto value = [&](const char* name) { return env.Profile().GetProfileInt("Window Position", name, -1); };
+    const auto value = [&](const char* name) {
+        return env.Profile().GetProfileInt("Window Position", name, -1);
+    };
     EXPECT_EQ(value("CmdShow"), 3);
     EXPECT_EQ(value("Left"), 60) << "the restored placement, not the maximised one";
     EXPECT_EQ(value("Top"), 70);
@@ -184,7 +189,8 @@ class CopySheet : public CTableView {
 public:
     CopySheet(CViewContext& context, int& copies) : CTableView(context.document, &context.frame) {
         widget_.setFocusPolicy(Qt::StrongFocus);
-        Commands().On(ID_EDIT_COPY, [&copies] { ++copies; }, [this](CCmdUI& ui) { ui.Enable(canCopy); });
+        Commands().On(
+            ID_EDIT_COPY, [&copies] { ++copies; }, [this](CCmdUI& ui) { ui.Enable(canCopy); });
     }
     QWidget* GetWidget() override { return &widget_; }
     bool canCopy = true;
@@ -195,13 +201,15 @@ private:
 
 TEST_F(AppTest, AcceleratorsReachTheShownSheetWhicheverPaneHasTheFocus) {
     int copies = 0;
-    registry.RegisterSheet(kViewMchLMR, [&](CViewContext& c) { return std::make_unique<CopySheet>(c, copies); });
+    registry.RegisterSheet(kViewMchLMR,
+                           [&](CViewContext& c) { return std::make_unique<CopySheet>(c, copies); });
     Start();
     Activate();
     Frame().FocusTreeView();
     QTest::keyClick(Frame().GetTreeView(), Qt::Key_C, Qt::ControlModifier);
     Frame().FocusListFrame();
-    QTest::keyClick(Frame().GetListFrame()->GetActiveView()->GetWidget(), Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(Frame().GetListFrame()->GetActiveView()->GetWidget(), Qt::Key_Insert,
+                    Qt::ControlModifier);
     EXPECT_EQ(copies, 2);
     EXPECT_TRUE(Frame().Action(ID_EDIT_COPY)->isEnabled());
 
@@ -309,7 +317,8 @@ TEST_F(AppTest, OpenAndSaveKeepTheirRules) {
     prompt.answers = {IDNO};
     modal.openPaths = {bad};
     Run(ID_FILE_OPEN);
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Save changes to FLEET.KDT?", "Unexpected file format."}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{"Save changes to FLEET.KDT?", "Unexpected file format."}));
     EXPECT_EQ(Doc().GetPathName(), upper.toStdString());
     EXPECT_TRUE(Doc().IsModified());
 }
@@ -322,7 +331,8 @@ TEST_F(AppTest, ARecentFileThatIsGoneSaysSoAndLeavesTheList) {
     QFile::remove(path);
     prompt.boxes.clear();
     Run(ID_FILE_MRU_FILE1 + 1);
-    EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Cannot open " + path.toStdString() + ": the file does not exist."}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<std::string>{"Cannot open " + path.toStdString() + ": the file does not exist."}));
     ASSERT_EQ(app->RecentFiles().GetCount(), 1);
     EXPECT_EQ(QString::fromStdString(app->RecentFiles().Get(0)), env.File("kept.KDT"));
     EXPECT_FALSE(Frame().Action(ID_FILE_MRU_FILE1 + 1)->isEnabled());

@@ -35,7 +35,8 @@ public:
             answers.pop_front();
             return answer;
         }
-        return (style & MB_BUTTONMASK) == MB_YESNO || (style & MB_BUTTONMASK) == MB_YESNOCANCEL ? IDYES : IDOK;
+        return (style & MB_BUTTONMASK) == MB_YESNO || (style & MB_BUTTONMASK) == MB_YESNOCANCEL ? IDYES
+                                                                                                : IDOK;
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
@@ -68,7 +69,7 @@ public:
     std::deque<DialogHandler> dialogHandlers;
     std::deque<QString> openPaths;
     std::deque<QString> savePaths;
-    std::vector<std::string> dialogs;     // titles of the dialogs run, file dialogs included
+    std::vector<std::string> dialogs; // titles of the dialogs run, file dialogs included
     std::vector<std::string> proposedNames;
 
 private:
@@ -147,7 +148,9 @@ public:
 
     QString SettingsPath() const { return dir_.filePath("config/Vorn/WK-T7ZR.ini"); }
     QString File(const QString& name) const { return dir_.filePath(name); }
-    std::string FilePath(const std::string& name) const { return File(QString::fromStdString(name)).toStdString(); }
+    std::string FilePath(const std::string& name) const {
+        return File(QString::fromStdString(name)).toStdString();
+    }
     QString TempFolder() const { return dir_.filePath("tmp"); }
     // The temporary files in the private temporary folder.
     QStringList TempFiles() const;

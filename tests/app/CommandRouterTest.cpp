@@ -1,5 +1,5 @@
-#include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@ protected:
     CCmdTarget* shown = &sheet;
     int afterCommands = 0;
     CCommandRouter router{[this] { return std::vector<CCmdTarget*>{shown, &document, &frame, &app}; }};
-    void SetUp() override { router.SetAfterCommand([this] { ++afterCommands; }); }
+    void SetUp() override {
+        router.SetAfterCommand([this] { ++afterCommands; });
+    }
 };
 
 TEST_F(RouterTest, TheFirstTargetOnTheRouteThatKnowsACommandRunsIt) {
@@ -38,7 +40,8 @@ TEST_F(RouterTest, TheFirstTargetOnTheRouteThatKnowsACommandRunsIt) {
     frame.Map().On(ID_FILE_SAVE, frame.Note("save")).On(ID_COMMON_SETTING, frame.Note("common"));
     app.Map().On(ID_APP_ABOUT, app.Note("about"));
 
-    for (int id : {ID_EDIT_COPY, ID_FILE_SAVE, ID_COMMON_SETTING, ID_APP_ABOUT}) EXPECT_TRUE(router.Execute(id));
+    for (int id : {ID_EDIT_COPY, ID_FILE_SAVE, ID_COMMON_SETTING, ID_APP_ABOUT})
+        EXPECT_TRUE(router.Execute(id));
     EXPECT_EQ(log, (std::vector<std::string>{"sheet:copy", "document:save", "frame:common", "app:about"}));
     EXPECT_EQ(afterCommands, 4);
 
@@ -78,8 +81,9 @@ TEST_F(RouterTest, AnUpdateAloneDecidesTheStateButLeavesTheCommandToTheNextTarge
 
 TEST_F(RouterTest, RangesPassTheirId) {
     std::vector<int> ports;
-    document.Map().OnRange(ID_COM1, ID_COM4, [&](int id) { ports.push_back(id - ID_COM1 + 1); },
-                           [](CCmdUI& ui) { ui.SetCheck(ui.GetId() == ID_COM1 + 2); });
+    document.Map().OnRange(
+        ID_COM1, ID_COM4, [&](int id) { ports.push_back(id - ID_COM1 + 1); },
+        [](CCmdUI& ui) { ui.SetCheck(ui.GetId() == ID_COM1 + 2); });
     for (int id = ID_COM1; id <= ID_COM4; ++id) EXPECT_TRUE(router.Execute(id));
     EXPECT_EQ(ports, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(router.Query(ID_COM1 + 2).IsChecked());

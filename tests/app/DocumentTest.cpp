@@ -44,7 +44,8 @@ TEST(DocumentViews, UpdatesGoToEveryViewButTheSenderInOrderWithTheHint) {
     }
     EXPECT_EQ(document.GetViews().size(), 2u) << "a view leaves its document when it goes";
     document.SendInitialUpdate();
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "b hinted", "c", "b from sender", "c from sender", "a", "b"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a", "b hinted", "c", "b from sender", "c from sender", "a", "b"}));
 }
 
 TEST(DocumentViews, TitleIsUntitledOrTheFileName) {
@@ -197,8 +198,10 @@ TEST_F(T7ZRDocTest, AFailedSaveSaysWhyKeepsTheFlagAndTheOldFile) {
     const std::string path = blocker.toStdString() + "/radio.KDT";
     EXPECT_FALSE(document->OnSaveDocument(path));
     ASSERT_EQ(host.prompt.boxes.size(), 1u);
-    EXPECT_EQ(host.prompt.boxes[0].text.rfind("Cannot save " + path + ": ", 0), 0u) << host.prompt.boxes[0].text;
-    EXPECT_GT(host.prompt.boxes[0].text.size(), ("Cannot save " + path + ": .").size()) << "a reason is given";
+    EXPECT_EQ(host.prompt.boxes[0].text.rfind("Cannot save " + path + ": ", 0), 0u)
+        << host.prompt.boxes[0].text;
+    EXPECT_GT(host.prompt.boxes[0].text.size(), ("Cannot save " + path + ": .").size())
+        << "a reason is given";
     EXPECT_EQ(host.prompt.boxes[0].style, MB_OK | MB_ICONERROR);
     EXPECT_TRUE(document->IsModified());
     EXPECT_TRUE(document->GetPathName().empty());

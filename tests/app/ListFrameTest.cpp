@@ -1,6 +1,6 @@
+#include "app/ListFrame.h"
 #include "AppTestSupport.h"
 #include "app/EditorRegistry.h"
-#include "app/ListFrame.h"
 
 #include <QLabel>
 
@@ -46,10 +46,10 @@ TEST_F(ListFrameTest, ShowViewPicksTheSheetAndBankOfEveryItemNumber) {
     struct Case {
         int item, view, bank;
     };
-    const Case cases[] = {{1, kViewMchLMR, 1},  {16, kViewMchLMR, 16}, {17, kViewMchPMR, 1},
-                          {21, kViewMchPMR, 5}, {32, kViewMchPMR, 16}, {33, kViewDtmf, 0},
-                          {34, kViewCtone, 0},  {35, kViewScanList, 0}, {36, kView2ToneRx, 0},
-                          {37, kView5ToneRx, 0}, {38, kView5ToneTx, 0}, {39, kView5ToneFormat, 0},
+    const Case cases[] = {{1, kViewMchLMR, 1},        {16, kViewMchLMR, 16},  {17, kViewMchPMR, 1},
+                          {21, kViewMchPMR, 5},       {32, kViewMchPMR, 16},  {33, kViewDtmf, 0},
+                          {34, kViewCtone, 0},        {35, kViewScanList, 0}, {36, kView2ToneRx, 0},
+                          {37, kView5ToneRx, 0},      {38, kView5ToneTx, 0},  {39, kView5ToneFormat, 0},
                           {40, kView5ToneUserTone, 0}};
     for (const Case& c : cases) {
         list->ShowView(c.item);
@@ -75,11 +75,14 @@ TEST_F(ListFrameTest, ShowViewPicksTheSheetAndBankOfEveryItemNumber) {
 
 TEST_F(ListFrameTest, RegisteredSheetsAreUpdatedWithTheShownSheetAsHintThenReloaded) {
     std::vector<std::string> log;
-    registry.RegisterSheet(kViewDtmf, [&](CViewContext& c) { return std::make_unique<NotingSheet>(c, log, "dtmf"); });
-    registry.RegisterSheet(kViewCtone, [&](CViewContext& c) { return std::make_unique<NotingSheet>(c, log, "ctone"); });
+    registry.RegisterSheet(kViewDtmf,
+                           [&](CViewContext& c) { return std::make_unique<NotingSheet>(c, log, "dtmf"); });
+    registry.RegisterSheet(kViewCtone,
+                           [&](CViewContext& c) { return std::make_unique<NotingSheet>(c, log, "ctone"); });
     Make();
     EXPECT_NE(dynamic_cast<NotingSheet*>(list->GetView(kViewDtmf)), nullptr);
-    EXPECT_NE(dynamic_cast<CStandInView*>(list->GetView(kViewScanList)), nullptr) << "unregistered: a stand-in";
+    EXPECT_NE(dynamic_cast<CStandInView*>(list->GetView(kViewScanList)), nullptr)
+        << "unregistered: a stand-in";
 
     list->ShowView(33);
     EXPECT_EQ(log, (std::vector<std::string>{"dtmf update hinted", "ctone update", "dtmf reload"}));

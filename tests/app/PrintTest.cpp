@@ -69,8 +69,9 @@ TEST_F(PrintManagerTest, AllOfAPmrDocumentPrintsEverySectionOfTheEditionOnItsOwn
     EXPECT_EQ(dc.endDocs, 1);
     std::vector<std::string> titles = {"Key & Display Assign", "Set Mode", "Common 1", "Common 2", "Expert"};
     for (int bank = 1; bank <= 16; ++bank) titles.push_back("Memory Channel Bank " + std::to_string(bank));
-    titles.insert(titles.end(), {"DTMF Autodial", "DTMF Setting", "Continuous Tone", "Scan List", "Scan Setting",
-                                 "5Tone:RX Code", "5Tone:TX Code", "5Tone:Format", "5Tone:User Tone", "5Tone Setting"});
+    titles.insert(titles.end(),
+                  {"DTMF Autodial", "DTMF Setting", "Continuous Tone", "Scan List", "Scan Setting",
+                   "5Tone:RX Code", "5Tone:TX Code", "5Tone:Format", "5Tone:User Tone", "5Tone Setting"});
     EXPECT_EQ(dc.PageTitles(), titles);
     for (const auto& page : dc.pages) {
         const std::vector<std::string> texts = page.Texts();
@@ -94,7 +95,8 @@ TEST_F(PrintManagerTest, ARoutinePrintsBetweenHeaderAndFooterWithTheJobFont) {
     const int line = 61;
     EXPECT_EQ(log, (std::vector<std::string>{"area " + std::to_string(2 * (line + 5)) + ".." +
                                              std::to_string(2870 - 2 * (line + 5)) + " em 26"}));
-    EXPECT_EQ(dc.pages[3].Texts(), (std::vector<std::string>{"Common 2", "WK-T7ZR Revision.1.0", "Vorn Inc.", "row"}));
+    EXPECT_EQ(dc.pages[3].Texts(),
+              (std::vector<std::string>{"Common 2", "WK-T7ZR Revision.1.0", "Vorn Inc.", "row"}));
 }
 
 TEST_F(PrintManagerTest, PrintingATableLeavesTheShownTableAsItWas) {
@@ -103,7 +105,8 @@ TEST_F(PrintManagerTest, PrintingATableLeavesTheShownTableAsItWas) {
     CRecordingPrinterDC dc;
     Print(dc, 3);
     Print(dc, kPrintScanList);
-    EXPECT_EQ(dc.PageTitles(), (std::vector<std::string>{"Memory Channel Bank 3", "Scan List", "Scan Setting"}));
+    EXPECT_EQ(dc.PageTitles(),
+              (std::vector<std::string>{"Memory Channel Bank 3", "Scan List", "Scan Setting"}));
     EXPECT_EQ(list->GetCurrentItem(), 5);
     EXPECT_EQ(list->GetActiveView()->GetBankNumber(), 5);
 }
@@ -145,13 +148,15 @@ TEST_F(PrintManagerTest, APdfJobIsAnA4FileTitledWkT7zr) {
     const QString meta = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(meta.contains(QRegularExpression("Title:\\s+WK-T7ZR\\n"))) << meta.toStdString();
     EXPECT_TRUE(meta.contains(QRegularExpression("Pages:\\s+3\\n"))) << meta.toStdString();
-    EXPECT_TRUE(meta.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << meta.toStdString();
+    EXPECT_TRUE(meta.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)")))
+        << meta.toStdString();
 
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString body = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* expected : {"2Tone:RX Code", "2Tone TX Code", "2Tone Setting", "WK-T7ZR Revision.1.0", "Vorn Inc."})
+    for (const char* expected :
+         {"2Tone:RX Code", "2Tone TX Code", "2Tone Setting", "WK-T7ZR Revision.1.0", "Vorn Inc."})
         EXPECT_TRUE(body.contains(expected)) << expected << "\n" << body.toStdString();
     QProcess fonts;
     fonts.start("pdffonts", {pdf});

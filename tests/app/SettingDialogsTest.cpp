@@ -1,7 +1,7 @@
+#include "app/SettingDialogs.h"
 #include "AppTestSupport.h"
 #include "app/CommonPropSheet.h"
 #include "app/EditorRegistry.h"
-#include "app/SettingDialogs.h"
 #include "model/NodeAccess.h"
 
 #include <QPushButton>
@@ -44,7 +44,8 @@ TEST_F(SettingDialogsTest, TheSheetHoldsItsSixPagesInOrderWithStandInsForMissing
     auto sheet = dialogs->MakeCommonSheet();
     EXPECT_EQ(sheet->windowTitle(), "Common Setting");
     ASSERT_EQ(sheet->GetPageCount(), 6);
-    const char* tabs[] = {"Key && Display Assign  ", "Set Mode", "Common 1", "Common 2", "Expert", "Character Editor"};
+    const char* tabs[] = {"Key && Display Assign  ", "Set Mode", "Common 1", "Common 2", "Expert",
+                          "Character Editor"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(sheet->Tabs()->tabText(i), tabs[i]);
         EXPECT_NE(dynamic_cast<CStandInPage*>(sheet->GetPage(i)), nullptr);

@@ -1,5 +1,5 @@
-#include "app/SingleInstance.h"
 #include "app/StatusBar.h"
+#include "app/SingleInstance.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         bar = new CPaneStatusBar(&window);
         window.setStatusBar(bar);
-        bar->SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_SPECIAL});
+        bar->SetIndicators(
+            {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_SPECIAL});
         for (int pane = 1; pane <= 4; ++pane) {
             CStatusPane& record = bar->GetPane(pane);
             CPaneStatusBar::SetPaneFlags(record, kPaneKindText | kPaneFormatCenter | kPaneFormatVCenter);
@@ -51,7 +52,8 @@ TEST_F(StatusBarTest, PanesTakeTheWidthOfTheirTextAndRecordsResetWithTheIndicato
     bar->SetBackColors(bar->GetPane(4), QColor(128, 0, 0), QColor(0, 0, 0));
     EXPECT_EQ(bar->GetPane(4).backDisabled, QColor(0, 0, 0));
     bar->SetBackColors(bar->GetPane(4), QColor(128, 0, 0));
-    EXPECT_EQ(bar->GetPane(4).backDisabled, bar->palette().color(QPalette::Window)) << "no colour: the default";
+    EXPECT_EQ(bar->GetPane(4).backDisabled, bar->palette().color(QPalette::Window))
+        << "no colour: the default";
     bar->SetIndicators({ID_SEPARATOR, ID_INDICATOR_NUM});
     EXPECT_EQ(bar->GetCount(), 2);
     EXPECT_EQ(bar->GetPane(1).textEnabled, bar->palette().color(QPalette::WindowText));

@@ -1,6 +1,6 @@
+#include "app/TreeView.h"
 #include "AppTestSupport.h"
 #include "app/TreeItems.h"
-#include "app/TreeView.h"
 #include "model/NodeAccess.h"
 
 #include <QtTest/QTest>
@@ -78,7 +78,8 @@ class NavigationCaret : public ::testing::TestWithParam<CaretCase> {};
 
 TEST_P(NavigationCaret, CarriesTheSelectionOverByNumber) {
     const CaretCase& c = GetParam();
-    const NavigationBuild build = BuildNavigationTree(c.edition, c.maker, NoSmarTrunk(), c.selected, c.currentList);
+    const NavigationBuild build =
+        BuildNavigationTree(c.edition, c.maker, NoSmarTrunk(), c.selected, c.currentList);
     EXPECT_EQ(CaretNumber(build), c.caret);
     EXPECT_EQ(build.shows, c.shows);
 }
@@ -158,8 +159,9 @@ TEST_F(TreeViewTest, TheInitialUpdateBuildsTheTreeAndShowsBankOne) {
 
 TEST_F(TreeViewTest, EnterAndDoubleClickOpenWhatAnItemStandsFor) {
     nav.shown.clear();
-    const std::pair<int, const char*> cases[] = {{7, "table"}, {35, "table"}, {46, "page 5"}, {41, "page 0"},
-                                                 {47, "none: not in the tree"}, {51, "dialog"}, {54, "dialog"}};
+    const std::pair<int, const char*> cases[] = {
+        {7, "table"},   {35, "table"}, {46, "page 5"}, {41, "page 0"}, {47, "none: not in the tree"},
+        {51, "dialog"}, {54, "dialog"}};
     for (auto [number, what] : cases) {
         if (!tree->FindItem(number)) continue;
         Select(number);

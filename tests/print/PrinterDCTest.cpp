@@ -23,7 +23,8 @@ TEST(PrinterDC, DrawCellShrinksTheCellDrawsItsTextAlignedAndFramesTheOldRectangl
         int alignment;
         unsigned format;
     };
-    const Case cases[] = {{LVCFMT_LEFT, DT_LEFT}, {LVCFMT_RIGHT, DT_RIGHT}, {LVCFMT_CENTER, DT_CENTER}, {7, DT_LEFT}};
+    const Case cases[] = {
+        {LVCFMT_LEFT, DT_LEFT}, {LVCFMT_RIGHT, DT_RIGHT}, {LVCFMT_CENTER, DT_CENTER}, {7, DT_LEFT}};
     for (const Case& c : cases) {
         CRecordingPrinterDC dc;
         dc.StartDoc("x");
@@ -58,7 +59,8 @@ TEST(PrinterDC, HeaderAndFooterSitAtTheCornersWithRulesTenUnitsInside) {
     ASSERT_EQ(ops.size(), 5u) << "three texts (the empty one is not drawn) and two rules";
     CRecordingPrinterDC measure;
     measure.SelectFont({"Arial", kHeaderFontEm});
-    const int left = measure.GetTextExtent("Scan List"), right = measure.GetTextExtent("WK-T7ZR Revision.1.0"),
+    const int left = measure.GetTextExtent("Scan List"),
+              right = measure.GetTextExtent("WK-T7ZR Revision.1.0"),
               foot = measure.GetTextExtent("Vorn Inc.");
     EXPECT_EQ(ops[0].rect, (CRect{0, 0, left, line}));
     EXPECT_EQ(ops[1].rect, (CRect{2000 - right, 0, 2000, line}));
