@@ -38,12 +38,12 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterSettingDialog(kItem2ToneSetting, Opened<CT7ZR2ToneSettingDlg>);
     registry.RegisterSettingDialog(kItem5ToneSetting, Opened<CT7ZR5ToneSettingDlg>);
     registry.RegisterPrintSettings(kItem2ToneTxCode, [](CNode& root) {
-        return std::make_unique<CSettingRowsPrint>(root, &CT7ZR2ToneTxCodeDlgForm::PrintRows);
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneTxCodeDlgForm::PrintRows);
     });
     registry.RegisterPrintSettings(kItem2ToneSetting, [](CNode& root) {
-        return std::make_unique<CSettingRowsPrint>(root, &CT7ZR2ToneSettingDlgForm::PrintRows);
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneSettingDlgForm::PrintRows);
     });
     registry.RegisterPrintSettings(kItem5ToneSetting, [](CNode& root) {
-        return std::make_unique<CSettingRowsPrint>(root, &CT7ZR5ToneSettingDlgForm::PrintRows);
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR5ToneSettingDlgForm::PrintRows);
     });
 }

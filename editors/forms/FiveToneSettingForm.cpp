@@ -173,10 +173,10 @@ void CT7ZR5ToneSettingDlgForm::Exchange(IDataExchange& dx) {
     dx.List(21616, link2);
 }
 
-SettingRows CT7ZR5ToneSettingDlgForm::PrintRows(CNode& root) {
+LabelValueRows CT7ZR5ToneSettingDlgForm::PrintRows(CNode& root) {
     const CNode& rx = NodeAtPath(root, kRx);
     const CNode& tx = NodeAtPath(root, kTx);
-    SettingRows rows;
+    LabelValueRows rows;
     auto timer = [&](size_t i) {
         const Timer& t = kTimerTable[i];
         rows.push_back({LoadString(t.label), TimerText(NodeAtPath(root, t.group), t)});

@@ -21,7 +21,7 @@ public:
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
     // The print rows, read from the tree.
-    static SettingRows PrintRows(CNode& root);
+    static LabelValueRows PrintRows(CNode& root);
 
     // The ten timer edits in seconds: Link A, ID Decode, Beep Repeat, Auto TX (receive side), then
     // Long Tone, Link R, Link 1, Link 2, Lead Out Delay, ABC Decode (transmit side).

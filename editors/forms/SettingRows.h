@@ -1,30 +1,47 @@
 #pragma once
-// How setting dialogs and pages print: rows of a label and a value, each row one line of framed
-// cells from the top-left corner of the page's body, under a first row of two blank cells.
+// The print layout of the settings pages and setting dialogs: rows of framed cells from the area's
+// top-left corner, each one text line of the selected font high, the first row blank (" " in every
+// cell), the cells' widths counted in widths of the letter "W".
+//
+//     CSettingRows rows(dc, area, {15, 18}); // a label cell of 15 "W"s, a value cell of 18
+//     rows.Row({"Stop Timer", "1.500"});
 #include "app/print/PrintSettings.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CNode;
 
-struct CSettingRow {
-    std::string label;
-    std::string value;
-    bool operator==(const CSettingRow&) const = default;
-};
-using SettingRows = std::vector<CSettingRow>;
-
-// Draws rows into area: row k (0 the blank one) from area.top + k line steps of the selected font, the
-// label in a cell from the left edge 15 widths of "W" wide, the value in a cell 18 more wide after it.
-void PrintSettingRows(CPrinterDC& dc, const CRect& area, const SettingRows& rows);
-
-// The print routine of a setting dialog: the rows its form reads from the tree.
-class CSettingRowsPrint : public IPrintSettings {
+class CSettingRows {
 public:
-    using RowsOf = SettingRows (*)(CNode& root);
-    CSettingRowsPrint(CNode& root, RowsOf rowsOf) : root_(root), rowsOf_(rowsOf) {}
-    void PrintSettings(CPrinterDC& dc, CRect area) override { PrintSettingRows(dc, area, rowsOf_(root_)); }
+    CSettingRows(CPrinterDC& dc, CRect area, std::initializer_list<int> widthsInW);
+    // One row of left-aligned cells, one text per cell (missing texts leave their cells empty).
+    void Row(std::initializer_list<std::string_view> texts);
+    // Where the next row starts.
+    int Top() const { return top_; }
+
+private:
+    void DrawRow(const std::vector<std::string_view>& texts);
+
+    CPrinterDC& dc_;
+    CRect area_;
+    std::vector<int> widths_;
+    int line_;
+    int top_;
+};
+
+// A setting dialog whose print rows are a label and a value each, read from the tree by its form.
+using LabelValueRows = std::vector<std::pair<std::string, std::string>>;
+
+// Its print routine: the rows in a label cell of 15 "W"s and a value cell of 18.
+class CLabelValuePrint : public IPrintSettings {
+public:
+    using RowsOf = LabelValueRows (*)(CNode& root);
+    CLabelValuePrint(CNode& root, RowsOf rowsOf) : root_(root), rowsOf_(rowsOf) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
 
 private:
     CNode& root_;

@@ -72,7 +72,7 @@ void CT7ZR2ToneSettingDlgForm::Exchange(IDataExchange& dx) {
     dx.Text(21809, autoTxTimer);
 }
 
-SettingRows CT7ZR2ToneSettingDlgForm::PrintRows(CNode& root) {
+LabelValueRows CT7ZR2ToneSettingDlgForm::PrintRows(CNode& root) {
     const CNode& com = NodeAtPath(root, kRxCodeCom);
     return {
         {LoadString(IDS_2TSET_NOTONE_TIMER), SecondsText(com, "NoTonTim", 0.01)},

@@ -20,7 +20,7 @@ public:
     // document modified.
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
-    static SettingRows PrintRows(CNode& root);
+    static LabelValueRows PrintRows(CNode& root);
 
     std::string noToneTimer, groupTimer, beepRepeatTimer, autoTxTimer; // seconds
 };

@@ -76,10 +76,10 @@ bool CT7ZR2ToneTxCodeDlgForm::IsEnabled(int id) const {
     return std::find(std::begin(kSecondTone), std::end(kSecondTone), id) == std::end(kSecondTone);
 }
 
-SettingRows CT7ZR2ToneTxCodeDlgForm::PrintRows(CNode& root) {
+LabelValueRows CT7ZR2ToneTxCodeDlgForm::PrintRows(CNode& root) {
     const CNode& code = NodeAtPath(root, kTxCode);
     auto joined = [](int tone, int what) { return LoadString(tone) + " " + LoadString(what); };
-    SettingRows rows = {
+    LabelValueRows rows = {
         {LoadString(IDS_2TTX_CODE_TYPE), GetChildText(&code, "CodeType")},
         {joined(IDS_2TTX_1ST_TONE, IDS_2TTX_1ST_FREQUENCY), FreqTextCut(code, "1stTonFreq", 1)},
         {joined(IDS_2TTX_1ST_TONE, IDS_2TTX_1ST_PERIOD), SecondsText(code, "1stTonPeriod", 0.1)},

@@ -21,7 +21,7 @@ public:
     // A group code sends only the first tone: the second tone's controls are off.
     bool IsEnabled(int id) const override;
     // The print rows, read from the tree; a group code prints no second tone.
-    static SettingRows PrintRows(CNode& root);
+    static LabelValueRows PrintRows(CNode& root);
 
     std::string firstFrequency, firstPeriod, secondFrequency, secondPeriod;
     int codeType = -1; // 0 Individual, 1 Group, -1 none chosen

@@ -114,7 +114,7 @@ TEST_F(FiveToneSetting, StoringWhatWasOpenedChangesNothing) {
         SetChildInt(&Tx(), name, v += 37);
     for (const char* name : {"LnkATim", "IdDecTim", "BeepRepTim", "AutTxTim"})
         SetChildInt(&Rx(), name, v += 11);
-    SettingRows before = CT7ZR5ToneSettingDlgForm::PrintRows(doc.Root());
+    LabelValueRows before = CT7ZR5ToneSettingDlgForm::PrintRows(doc.Root());
     Open().Store(doc.Root());
     EXPECT_EQ(CT7ZR5ToneSettingDlgForm::PrintRows(doc.Root()), before);
     EXPECT_EQ(CT7ZR5ToneSettingDlgForm::PrintRows(doc.SaveAndReload()->Root()), before);
@@ -138,7 +138,7 @@ TEST_F(FiveToneSetting, PrintRowsInTheirOrder) {
     SetChildString(&Tx(), "SpcTonRep", "E");
     SetChildString(&Tx(), "SpcTonLnk2", "F");
     SetChildInt(&Tx(), "PTTCallInA", 1);
-    EXPECT_EQ(CT7ZR5ToneSettingDlgForm::PrintRows(doc.Root()), (SettingRows{
+    EXPECT_EQ(CT7ZR5ToneSettingDlgForm::PrintRows(doc.Root()), (LabelValueRows{
                                                                    {"Link A Timer", "0.050"},
                                                                    {"ID Decode Timer", "1.200"},
                                                                    {"Beep Repeat Timer", "3.000"},

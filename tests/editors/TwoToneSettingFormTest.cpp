@@ -96,7 +96,7 @@ TEST_F(TwoToneSetting, OpeningShowsSecondsAndPrintRowsMatch) {
     EXPECT_EQ(form.groupTimer, "3.500");
     EXPECT_EQ(form.beepRepeatTimer, "60.000");
     EXPECT_EQ(form.autoTxTimer, "7.000");
-    EXPECT_EQ(CT7ZR2ToneSettingDlgForm::PrintRows(doc.Root()), (SettingRows{
+    EXPECT_EQ(CT7ZR2ToneSettingDlgForm::PrintRows(doc.Root()), (LabelValueRows{
                                                                    {"Notone Timer", "0.040"},
                                                                    {"Group Timer", "3.500"},
                                                                    {"Beep Repeat Timer", "60.000"},

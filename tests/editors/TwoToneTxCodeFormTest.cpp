@@ -87,16 +87,16 @@ TEST_F(TwoToneTxCode, PrintRowsFollowTheCodeType) {
     form.secondFrequency = "1500";
     form.secondPeriod = "0.3";
     form.Store(doc.Root());
-    const SettingRows individual = {
+    const LabelValueRows individual = {
         {"Code Type", "Individual"},      {"1st Tone Frequency", "1000.0"}, {"1st Tone Period", "1.500"},
         {"2nd Tone Frequency", "1500.0"}, {"2nd Tone Period", "0.300"},
     };
     EXPECT_EQ(CT7ZR2ToneTxCodeDlgForm::PrintRows(doc.Root()), individual);
     SetChildInt(&Code(), "CodeType", 1);
-    const SettingRows group(individual.begin(), individual.begin() + 3);
-    SettingRows printed = CT7ZR2ToneTxCodeDlgForm::PrintRows(doc.Root());
+    const LabelValueRows group(individual.begin(), individual.begin() + 3);
+    LabelValueRows printed = CT7ZR2ToneTxCodeDlgForm::PrintRows(doc.Root());
     ASSERT_EQ(printed.size(), 3u);
-    EXPECT_EQ(printed[0].value, "Group");
+    EXPECT_EQ(printed[0].second, "Group");
     EXPECT_EQ(printed[1], group[1]);
     EXPECT_EQ(printed[2], group[2]);
     // The image keeps what was stored (CodeType included).

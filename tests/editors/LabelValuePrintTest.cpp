@@ -1,7 +1,7 @@
-#include "editors/forms/SettingRows.h"
 #include "MchFormSupport.h"
 #include "app/print/RecordingPrinterDC.h"
 #include "editors/forms/FiveToneSettingForm.h"
+#include "editors/forms/SettingRows.h"
 #include "editors/forms/TwoToneSettingForm.h"
 #include "editors/forms/TwoToneTxCodeForm.h"
 #include "model/ModelManager.h"
@@ -30,14 +30,14 @@ CRecordingPrinterDC::Page Printed(IPrintSettings& routine, CRect body) {
 
 // Rows of framed cells from the body's top-left corner: one line of the job font each, the label
 // 15 "W" wide, the value 18 more; the first row blank.
-TEST(SettingRowsTest, RowsOfTwoFramedCellsUnderABlankRow) {
+TEST(LabelValuePrintTest, RowsOfTwoFramedCellsUnderABlankRow) {
     MchDoc doc(kEditionLMR);
     CNode& com = NodeAtPath(doc.Root(), "2ToneCodeCH.RXCodeCom");
     SetChildInt(&com, "NoTonTim", 4);
     SetChildInt(&com, "GroupTim", 255);
     SetChildInt(&com, "BeepRepTim", 60);
     SetChildInt(&com, "AutTxTim", 0);
-    CSettingRowsPrint routine(doc.Root(), &CT7ZR2ToneSettingDlgForm::PrintRows);
+    CLabelValuePrint routine(doc.Root(), &CT7ZR2ToneSettingDlgForm::PrintRows);
     const CRect body{40, 132, 1960, 2738};
     CRecordingPrinterDC::Page page = Printed(routine, body);
     EXPECT_EQ(page.Texts(), (Texts{" ", " ", "Notone Timer", "0.040", "Group Timer", "25.500",
@@ -56,14 +56,14 @@ TEST(SettingRowsTest, RowsOfTwoFramedCellsUnderABlankRow) {
         if (op.kind == Op::kText) EXPECT_EQ(op.format & (DT_CENTER | DT_RIGHT), 0u) << "left aligned";
 }
 
-TEST(SettingRowsTest, TheTxCodePrintsTheSecondToneOnlyForAnIndividualCode) {
+TEST(LabelValuePrintTest, TheTxCodePrintsTheSecondToneOnlyForAnIndividualCode) {
     MchDoc doc(kEditionLMR);
     CNode& code = NodeAtPath(doc.Root(), "2ToneCodeCH.TXCode");
     SetChildInt(&code, "1stTonFreq", 1000);
     SetChildInt(&code, "1stTonPeriod", 10);
     SetChildInt(&code, "2ndTonFreq", 1500);
     SetChildInt(&code, "2ndTonPeriod", 255);
-    CSettingRowsPrint routine(doc.Root(), &CT7ZR2ToneTxCodeDlgForm::PrintRows);
+    CLabelValuePrint routine(doc.Root(), &CT7ZR2ToneTxCodeDlgForm::PrintRows);
     SetChildInt(&code, "CodeType", 0);
     EXPECT_EQ(Printed(routine, {0, 0, 2000, 2000}).Texts(),
               (Texts{" ", " ", "Code Type", "Individual", "1st Tone Frequency", "1000.0", "1st Tone Period",
@@ -74,12 +74,12 @@ TEST(SettingRowsTest, TheTxCodePrintsTheSecondToneOnlyForAnIndividualCode) {
         (Texts{" ", " ", "Code Type", "Group", "1st Tone Frequency", "1000.0", "1st Tone Period", "1.000"}));
 }
 
-TEST(SettingRowsTest, TheFiveToneSettingPrintsItsDigitMasks) {
+TEST(LabelValuePrintTest, TheFiveToneSettingPrintsItsDigitMasks) {
     MchDoc doc(kEditionPMR);
     CNode& rx = NodeAtPath(doc.Root(), "5ToneCodeCH.RxCodeCom");
     for (int n = 1; n <= 7; ++n)
         SetChildInt(&rx, "CompDigit" + std::to_string(n), n == 1 || n == 2 || n == 7);
-    CSettingRowsPrint routine(doc.Root(), &CT7ZR5ToneSettingDlgForm::PrintRows);
+    CLabelValuePrint routine(doc.Root(), &CT7ZR5ToneSettingDlgForm::PrintRows);
     Texts texts = Printed(routine, {0, 0, 2000, 2000}).Texts();
     ASSERT_EQ(texts.size(), 34u); // the blank row and sixteen rows
     EXPECT_EQ(texts[10], "Compare Digit");
