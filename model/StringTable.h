@@ -24,6 +24,14 @@ enum StringId : int {
     IDS_CLONE_VERSION_ERROR_BOX = 5066,
     IDS_NOW_READING_TR = 5040,
     IDS_NOW_WRITING_TR = 5041,
+    // (shell texts)
+    IDS_APP_TITLE = 57344,
+    IDS_IDLE_MESSAGE = 57345,
+    IDS_INDICATOR_CAPS = 59137,
+    IDS_INDICATOR_NUM = 59138,
+    IDS_INDICATOR_SCRL = 59139,
+    IDS_INDICATOR_SPECIAL = 5000,
+    IDS_UNTITLED = 61443,
     // Labels of the LMR channel dialog.
     IDS_MCHL_CH_INHIBIT = 21953,
     IDS_MCHL_TOT = 21961,
@@ -147,6 +155,92 @@ enum StringId : int {
     IDS_MAKER_RX_FAST_TIMER = 22526,
     IDS_MAKER_MUTE_TX = 22528,
     IDS_MAKER_MUTE_RX = 22529,
+    // Labels of the 2-tone and 5-tone editors.
+    IDS_5TRX_ID_DEC = 21352,
+    IDS_5TRX_RX_CODE = 21360,
+    IDS_5TRX_TEXT_OR_ID_DEC = 21361,
+    IDS_5TRX_TEXT = 21362,
+    IDS_5TRX_BELL = 21363,
+    IDS_5TRX_ABC = 21364,
+    IDS_5TRX_AUD_MODE = 21365,
+    IDS_5TRX_SCAN = 21366,
+    IDS_5TRX_BEEP = 21367,
+    IDS_5TRX_STUN = 21368,
+    IDS_5TRX_EMER_CANCEL = 21369,
+    IDS_5TRX_AUTO_TX = 21370,
+    IDS_5TTX_TX_CODE = 21450,
+    IDS_5TTX_TEXT = 21452,
+    IDS_5TTX_INPUT_DIGIT = 21454,
+    IDS_5TTX_DIGIT1 = 21455,
+    IDS_5TTX_DIGIT2 = 21456,
+    IDS_5TTX_DIGIT3 = 21457,
+    IDS_5TTX_DIGIT4 = 21458,
+    IDS_5TTX_DIGIT5 = 21459,
+    IDS_5TTX_DIGIT6 = 21460,
+    IDS_5TTX_DIGIT7 = 21461,
+    IDS_5TTX_UPDATE = 21462,
+    IDS_5TTX_DEC = 21463,
+    IDS_5TTX_AUD = 21464,
+    IDS_5TTX_SEL = 21465,
+    IDS_5TTX_ABC = 21466,
+    IDS_2TRX_RX_FREQ = 21560,
+    IDS_2TRX_1ST = 21561,
+    IDS_2TRX_2ND = 21562,
+    IDS_2TRX_TEXT = 21563,
+    IDS_2TRX_BEEP = 21564,
+    IDS_2TRX_BELL = 21565,
+    IDS_2TRX_STUN = 21566,
+    IDS_2TRX_GROUP_CALL = 21567,
+    IDS_2TRX_ANS = 21568,
+    IDS_2TRX_SCAN = 21569,
+    IDS_2TRX_AUTO_TX = 21570,
+    IDS_5TSET_DIGIT1 = 21657,
+    IDS_5TSET_DIGIT2 = 21658,
+    IDS_5TSET_DIGIT3 = 21659,
+    IDS_5TSET_DIGIT4 = 21660,
+    IDS_5TSET_DIGIT5 = 21661,
+    IDS_5TSET_DIGIT6 = 21662,
+    IDS_5TSET_DIGIT7 = 21663,
+    IDS_5TSET_PTT_CALL_IN_A = 21667,
+    IDS_5TSET_TX_CODE_CH = 21672,
+    IDS_5TSET_LONG_TONE_TIMER = 21673,
+    IDS_5TSET_LINK_R_TIMER = 21674,
+    IDS_5TSET_LINK_1_TIMER = 21675,
+    IDS_5TSET_LINK_2_TIMER = 21676,
+    IDS_5TSET_LEAD_OUT_DELAY_TIMER = 21677,
+    IDS_5TSET_ABC_DECODE_TIMER = 21678,
+    IDS_5TSET_DISPLAY_DIGIT = 21679,
+    IDS_5TSET_SPECIAL_TONE = 21680,
+    IDS_5TSET_GROUP = 21681,
+    IDS_5TSET_REPEAT = 21682,
+    IDS_5TSET_LINK_2 = 21683,
+    IDS_5TSET_RX_CODE_CH = 21684,
+    IDS_5TSET_LINK_A_TIMER = 21685,
+    IDS_5TSET_COMPARE_DIGIT = 21686,
+    IDS_5TSET_ID_DECODE_TIMER = 21687,
+    IDS_5TSET_BEEP_REPEAT_TIMER = 21688,
+    IDS_5TSET_AUTO_TX_TIMER = 21689,
+    IDS_2TTX_INDIVIDUAL = 21750,
+    IDS_2TTX_CODE_TYPE = 21755,
+    IDS_2TTX_1ST_TONE = 21756,
+    IDS_2TTX_1ST_FREQUENCY = 21757,
+    IDS_2TTX_1ST_PERIOD = 21758,
+    IDS_2TTX_2ND_TONE = 21759,
+    IDS_2TTX_2ND_FREQUENCY = 21760,
+    IDS_2TTX_2ND_PERIOD = 21761,
+    IDS_2TTX_GROUP = 21762,
+    IDS_2TSET_NOTONE_TIMER = 21852,
+    IDS_2TSET_GROUP_TIMER = 21853,
+    IDS_2TSET_BEEP_REPEAT_TIMER = 21854,
+    IDS_2TSET_AUTO_TX_TIMER = 21855,
+    IDS_5TFMT_TONE_PERIOD = 22700,
+    IDS_5TFMT_NOTONE_TIMER = 22701,
+    IDS_5TFMT_TONE_LENGTH = 22702,
+    IDS_5TUSR_ENCODE = 22704,
+    IDS_5TUSR_LOW = 22800,
+    IDS_5TUSR_HIGH = 22801,
+    IDS_5TUSR_DECODE = 22802,
+    IDS_5TUSR_AUTO = 22803,
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).
@@ -154,6 +248,20 @@ const std::string& LoadString(int id);
 
 // Fixed texts of the code.
 inline constexpr const char* kChangeModelText = "Change model \n\nAll data will be lost.\n\n      OK? \n";
+
+// (shell texts) Fixed texts of the window, the document and the file commands.
+inline constexpr const char* kFileAlreadyOpenedText = "The file already opened.";
+inline constexpr const char* kUnexpectedFileFormatText = "Unexpected file format.";
+inline constexpr const char* kStatusBarFailedText = "Unable to create Statusbar.";
+inline constexpr const char* kMakerReservedPaneText = "****** Maker Reserved ******";
+inline constexpr const char* kCommonSettingCaption = "Common Setting";
+inline constexpr const char* kPrintHeaderRight = "WK-T7ZR Revision.1.0";
+inline constexpr const char* kPrintFooterRight = "Vorn Inc.";
+inline constexpr const char* kPrintDocumentName = "WK-T7ZR";
+inline constexpr const char* kSplashCaption = "Cloning Software For RD-T7ZR";
+inline constexpr const char* kSplashText = "WK-T7ZR Rev.1.0";
+inline constexpr const char* kAboutCaption = "About WK-T7ZR";
+inline constexpr const char* kAboutText = "WK-T7ZR Revision 1.0";
 
 // (transfer texts) Fixed texts of the transfer dialogs: the progress and Information dialogs and the
 // lines of the transceiver's information report.

@@ -10,7 +10,4 @@ if [ "${1:-}" = adjust ]; then
   shift
   exec build/adjust/WKT7ZRADJ "$@"
 fi
-if [ -x build/app/WKT7ZR ]; then
-  exec build/app/WKT7ZR "$@"
-fi
-echo "WKT7ZR has no main window yet: everything that exists has been built (see build/)." >&2
+exec build/app/WKT7ZR "$@"

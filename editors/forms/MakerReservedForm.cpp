@@ -1,6 +1,7 @@
 #include "editors/forms/MakerReservedForm.h"
 
 #include "editors/forms/NumberText.h"
+#include "editors/forms/SettingRows.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
@@ -115,6 +116,17 @@ std::string MakerValueText(const CNode& makerR, const MakerSetting& s) {
     return GetChildText(&makerR, s.node);
 }
 
+std::string MakerPrintLabel(const MakerSetting& s) {
+    const std::string& label = LoadString(s.labelText);
+    return s.groupText ? LoadString(s.groupText) + " " + label : label;
+}
+
+void CT7ZRMakerReservedPrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode& makerR = NodeAtPath(root_, "MakerR");
+    CSettingRows rows(dc, area, {15, 18});
+    for (const MakerSetting& s : kSettings) rows.Row({MakerPrintLabel(s), MakerValueText(makerR, s)});
+}
+
 void CT7ZRMakerReservedForm::Load(CNode& root) {
     CNode& makerR = NodeAtPath(root, "MakerR");
     for (size_t i = 0; i < std::size(kSettings); ++i) {
@@ -160,12 +172,4 @@ void CT7ZRMakerReservedForm::Exchange(IDataExchange& dx) {
         else
             dx.Text(s.id, texts[i]);
     }
-}
-
-int CT7ZRMakerReservedForm::FirstOverlongControl() const {
-    for (size_t i = 0; i < std::size(kSettings); ++i) {
-        const CControlTemplate& control = FindControl(kTemplate, kSettings[i].id);
-        if (control.limit > 0 && texts[i].size() > static_cast<size_t>(control.limit)) return control.id;
-    }
-    return 0;
 }

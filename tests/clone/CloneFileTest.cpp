@@ -205,6 +205,21 @@ TEST_F(CloneFileManagerTest, CommentIsCutTo32AndCannotBreakTheLine) {
     EXPECT_EQ(Load(loaded), "OK");
 }
 
+// The real pass decodes the image into the tree again: the comment must be taken before it runs, or
+// a comment that was edited but not yet encoded would be lost.
+TEST(CloneFileManager, CommentIsTakenFromTheTreeBeforeTheNormalisationPass) {
+    ScratchFolder folder;
+    const std::string path = folder.File("fleet.KDT");
+    auto hub = CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
+    hub->ResetToDefaults();
+    CNode* root = hub->radioData->GetRoot();
+    NodeAtPath(*root, "CommonSet.Common1.Comment1").SetText("FLEET 7");
+    NodeAtPath(*root, "CommonSet.Common1.Comment2").SetText("NORTH DEPOT");
+    std::string status;
+    ASSERT_EQ(GetCloneFileIoManager(hub.get())->SaveImage(status, path, kFileSaveRanges, hub->Image()), "OK");
+    EXPECT_EQ(SplitCrLf(ReadAll(path))[1], "#FLEET 7NORTH DEPOT");
+}
+
 TEST_F(CloneFileManagerTest, WithoutCommentNodesTheCommentIsEmpty) {
     if (FindByPath(hub->radioData->GetRoot(), "CommonSet.Common1.Comment1")) SetComments("", "");
     EXPECT_EQ(files->GetComment(), "");
@@ -591,6 +606,25 @@ TEST(CloneFileConverterTest, CoverageOfTheLastRead) {
         ASSERT_EQ(converter.ParseLines(status, header + c.lines), "OK") << c.lines;
         EXPECT_EQ(converter.CoveredWholeImage(), c.whole) << c.lines;
     }
+
+    // Lines across the words of the bookkeeping, up to an image size that is no multiple of them.
+    converter.SetImageSize(130);
+    auto line = [](unsigned address, unsigned count) {
+        char head[8];
+        std::snprintf(head, sizeof head, "%04X%02X", address, count);
+        return std::string(head) + std::string(2 * count, '5') + "\r\n";
+    };
+    std::string all, allButLast;
+    for (unsigned a = 0; a < 130; a += 13) {
+        all += line(a, 13);
+        allButLast += line(a, a + 13 < 130 ? 13 : 12);
+    }
+    ASSERT_EQ(converter.ParseLines(status, header + all), "OK");
+    EXPECT_TRUE(converter.CoveredWholeImage());
+    ASSERT_EQ(converter.ParseLines(status, header + allButLast), "OK");
+    EXPECT_FALSE(converter.CoveredWholeImage());
+    ASSERT_EQ(converter.ParseLines(status, header + line(0, 130)), "OK");
+    EXPECT_TRUE(converter.CoveredWholeImage());
 }
 
 TEST(CloneFileConverterTest, WithoutRevisionAnyRevisionIsAccepted) {
