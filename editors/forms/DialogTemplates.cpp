@@ -1,6 +1,12 @@
 #include "editors/forms/DialogTemplate.h"
+#include "editors/forms/CharEditForm.h"
+#include "editors/forms/Common1Form.h"
+#include "editors/forms/Common2Form.h"
+#include "editors/forms/ExpertForm.h"
+#include "editors/forms/KeyDispForm.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/forms/MchDlgForm.h"
+#include "editors/forms/SetModeForm.h"
 #include "model/ModelManager.h"
 
 #include <vector>
@@ -11,6 +17,12 @@ std::span<const CDialogTemplate* const> AllDialogTemplates() {
         &MchDlgTemplate(kEditionLMR),
         &MchDlgTemplate(kEditionPMR),
         &MakerReservedTemplate(),
+        &KeyDispTemplate(),
+        &SetModeTemplate(),
+        &Common1Template(),
+        &Common2Template(),
+        &ExpertTemplate(),
+        &CharEditTemplate(),
     };
     return all;
 }
