@@ -161,11 +161,3 @@ void CT7ZRMakerReservedForm::Exchange(IDataExchange& dx) {
             dx.Text(s.id, texts[i]);
     }
 }
-
-int CT7ZRMakerReservedForm::FirstOverlongControl() const {
-    for (size_t i = 0; i < std::size(kSettings); ++i) {
-        const CControlTemplate& control = FindControl(kTemplate, kSettings[i].id);
-        if (control.limit > 0 && texts[i].size() > static_cast<size_t>(control.limit)) return control.id;
-    }
-    return 0;
-}

@@ -41,8 +41,6 @@ public:
     // Writes every setting; each node clamps what it gets. The caller marks the document modified.
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
-    // The control whose text is longer than its edit accepts, or 0.
-    int FirstOverlongControl() const;
 
     // Indexed like MakerSettings(); each setting uses the one its kind needs: an edit its text, a box
     // its state (0/1), a drop-down list its entries and selection.

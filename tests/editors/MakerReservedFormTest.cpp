@@ -124,15 +124,4 @@ TEST_F(MakerReserved, TypedNumbersAreScaledRoundedAndClamped) {
     EXPECT_EQ(Get("IfFreq"), -10700000);
 }
 
-TEST_F(MakerReserved, OverlongTextsAreFound) {
-    CT7ZRMakerReservedForm form = Open();
-    EXPECT_EQ(form.FirstOverlongControl(), 0);
-    Text(form, 22530) = "0.12345"; // 7 characters fit
-    EXPECT_EQ(form.FirstOverlongControl(), 0);
-    Text(form, 22547) = "123456";
-    EXPECT_EQ(form.FirstOverlongControl(), 22547);
-    Text(form, 22530) = "0.123456";
-    EXPECT_EQ(form.FirstOverlongControl(), 22530);
-}
-
 } // namespace
