@@ -15,6 +15,9 @@ inline constexpr int kMchTextSymbols = 12;
 // editors always go through the slot, because Delete and Insert re-point the slots.
 CT7ZRMchNode& MchSlot(const CNode& mch, int n);
 CNode& MchFields(const CNode& mch, int n);
+// A child of a channel's fields node by name. Every slot has its children in the same order, so the
+// position found once serves all of them (checked by name, and looked up again where it differs).
+CNode& MchChild(const CNode& fields, std::string_view name);
 // A frequency child of a channel's fields node ("FreqRx", "FreqTx").
 CT7ZRMchFreqNode& MchFreq(const CNode& fields, std::string_view name);
 // Sum of the sixteen bank sizes.

@@ -65,7 +65,7 @@ CT7ZRMchRecord CT7ZRMchRecord::Read(CNode& fields) {
     GetChildString(&fields, "Text", text);
     PutText(record.bytes_, kText, text);
     for (size_t i = 0; i < std::size(kIntFields); ++i)
-        PutInt(record.bytes_, kFirstInt + 4 * i, GetChildInt(&fields, kIntFields[i]));
+        PutInt(record.bytes_, kFirstInt + 4 * i, MchChild(fields, kIntFields[i]).GetInt());
     return record;
 }
 
@@ -85,5 +85,5 @@ void CT7ZRMchRecord::Write(CNode& fields) const {
     LimitNameLength(text, 12);
     SetChildString(&fields, "Text", text);
     for (size_t i = 0; i < std::size(kIntFields); ++i)
-        SetChildInt(&fields, kIntFields[i], GetInt(bytes_, kFirstInt + 4 * i));
+        MchChild(fields, kIntFields[i]).SetInt(GetInt(bytes_, kFirstInt + 4 * i));
 }

@@ -21,16 +21,24 @@ int Num(const CNode& parent, const std::string& name) {
     return GetChildInt(&parent, name);
 }
 
+// A channel's field.
+std::string Text(const CNode& f, std::string_view name) {
+    return MchChild(f, name).GetText();
+}
+int Int(const CNode& f, std::string_view name) {
+    return MchChild(f, name).GetInt();
+}
+
 // A code text followed by "L" when its long flag is set and the code is not 0.
 std::string WithLong(const CNode& f, const char* code, const char* flag) {
-    std::string text = GetChildText(&f, code);
-    if (GetChildInt(&f, flag) == 1 && GetChildInt(&f, code) != 0) text += "L";
+    std::string text = Text(f, code);
+    if (Int(f, flag) == 1 && Int(f, code) != 0) text += "L";
     return text;
 }
 
 std::string Joined(const CNode& f, const char* prefix, int count) {
     std::string text;
-    for (int k = 1; k <= count; ++k) text += GetChildText(&f, prefix + std::to_string(k));
+    for (int k = 1; k <= count; ++k) text += Text(f, prefix + std::to_string(k));
     return text;
 }
 
@@ -69,51 +77,51 @@ std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const 
     if (Num(mch, "Emr") == n) cells[1] += "E";
 
     const CNode& f = MchFields(mch, n);
-    if (Num(f, "ChOn") == 0) return cells;
-    cells[2] = GetChildText(&f, "InhCh");
+    if (Int(f, "ChOn") == 0) return cells;
+    cells[2] = Text(f, "InhCh");
     cells[3] = MchFreq(f, "FreqRx").SnapText();
     cells[4] = MchFreq(f, "FreqTx").SnapText();
     if (EqualsNoCase(cells[4], cells[3])) cells[4] = kSameAsRx;
-    cells[5] = GetChildText(&f, "InhTx");
-    const CNode& toneRx = ChildOf(f, "CTonRx");
-    const CNode& toneTx = ChildOf(f, "CTonTx");
+    cells[5] = Text(f, "InhTx");
+    const CNode& toneRx = MchChild(f, "CTonRx");
+    const CNode& toneTx = MchChild(f, "CTonTx");
     cells[6] = ToneText(toneRx);
     cells[7] = toneTx.GetInt() == toneRx.GetInt() ? kSameAsRx : ToneText(toneTx);
     GetChildString(&f, "Text", cells[8]);
-    cells[9] = GetChildText(&f, "WidNar");
-    cells[10] = GetChildText(&f, "Compand");
-    cells[11] = SmarTrunk(mch) != 0 ? "---" : GetChildText(&f, "PwrSave");
-    cells[12] = GetChildText(&f, "TOT");
-    cells[13] = GetChildText(&f, "RfPwr");
-    cells[14] = GetChildText(&f, edition_ == kEditionPMR ? "LockoutP" : "LockoutL");
+    cells[9] = Text(f, "WidNar");
+    cells[10] = Text(f, "Compand");
+    cells[11] = SmarTrunk(mch) != 0 ? "---" : Text(f, "PwrSave");
+    cells[12] = Text(f, "TOT");
+    cells[13] = Text(f, "RfPwr");
+    cells[14] = Text(f, edition_ == kEditionPMR ? "LockoutP" : "LockoutL");
     cells[15] = Joined(f, "ScnLst", 10);
-    if (GetChildText(&f, "ScnInc") == "Inhibit") cells[15] = "(" + cells[15] + ")";
+    if (Text(f, "ScnInc") == "Inhibit") cells[15] = "(" + cells[15] + ")";
 
     if (edition_ != kEditionPMR) {
-        cells[16] = GetChildText(&f, "AutoResetL");
-        cells[17] = GetChildText(&f, "2Ton");
-        cells[18] = GetChildText(&f, "LogInOfL");
-        cells[19] = GetChildText(&f, "ScrmOn");
-        cells[20] = std::to_string(Num(f, "ScrmCode"));
+        cells[16] = Text(f, "AutoResetL");
+        cells[17] = Text(f, "2Ton");
+        cells[18] = Text(f, "LogInOfL");
+        cells[19] = Text(f, "ScrmOn");
+        cells[20] = std::to_string(Int(f, "ScrmCode"));
         return cells;
     }
-    cells[16] = GetChildText(&f, "Moni");
-    cells[17] = GetChildText(&f, "Sel");
-    cells[18] = GetChildText(&f, "Call");
-    cells[19] = GetChildText(&f, "PTT");
-    cells[20] = GetChildText(&f, "LogInOfP");
-    cells[21] = GetChildText(&f, "AutoResetP");
+    cells[16] = Text(f, "Moni");
+    cells[17] = Text(f, "Sel");
+    cells[18] = Text(f, "Call");
+    cells[19] = Text(f, "PTT");
+    cells[20] = Text(f, "LogInOfP");
+    cells[21] = Text(f, "AutoResetP");
     if (cells[21] == "Timer A Inact") cells[21] = "Timer AI";
     if (cells[21] == "Timer B Inact") cells[21] = "Timer BI";
-    cells[22] = GetChildText(&f, "Mute");
-    cells[23] = GetChildText(&f, "Form");
+    cells[22] = Text(f, "Mute");
+    cells[23] = Text(f, "Form");
     cells[24] = WithLong(f, "RPT", "RPTLng");
     cells[25] = WithLong(f, "STN", "STNLng");
     cells[26] = WithLong(f, "Id", "IdLng");
-    cells[27] = GetChildText(&f, "IdPos");
+    cells[27] = Text(f, "IdPos");
     cells[28] = Joined(f, "RxCNo", 8);
-    cells[29] = GetChildText(&f, "ScrmOn");
-    cells[30] = std::to_string(Num(f, "ScrmCode"));
+    cells[29] = Text(f, "ScrmOn");
+    cells[30] = std::to_string(Int(f, "ScrmCode"));
     return cells;
 }
 
