@@ -84,44 +84,52 @@ void CTemplateDialog::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
-                         QWidget* parent, CDialogControls::CustomFactory custom)
-    : CTemplateDialog(dialog, parent, std::move(custom)), form_(form), shell_(shell) {}
-
-CNode& CFormDialog::Root() const {
+CNode& CFormBinding::Root() const {
     CNode* root = GetActiveRoot(shell_);
-    if (!root) throw std::logic_error("a form dialog without a document");
+    if (!root) throw std::logic_error("a form without a document");
     return *root;
 }
 
-void CFormDialog::MarkModified() {
+void CFormBinding::MarkModified() {
     SetDocumentModified(shell_, true);
 }
 
-void CFormDialog::UpdateData(bool saving) {
-    Controls().Exchange(form_, saving);
+void CFormBinding::UpdateData(bool saving) {
+    BoundControls().Exchange(form_, saving);
 }
 
-void CFormDialog::ApplyRules() {
-    Controls().ApplyRules(form_);
+void CFormBinding::ApplyRules() {
+    BoundControls().ApplyRules(form_);
 }
 
-void CFormDialog::RefreshOnChange(int id) {
-    Controls().OnChange(id, [this] {
+void CFormBinding::RefreshOnChange(int id) {
+    BoundControls().OnChange(id, [this] {
         UpdateData(true);
         ApplyRules();
     });
 }
 
-void CFormDialog::OnInitDialog() {
+void CFormBinding::LoadForm() {
     form_.Load(Root());
     UpdateData(false);
     ApplyRules();
 }
 
-bool CFormDialog::OnOK() {
+void CFormBinding::StoreForm() {
     UpdateData(true);
     form_.Store(Root());
+}
+
+CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+                         QWidget* parent, CDialogControls::CustomFactory custom)
+    : CTemplateDialog(dialog, parent, std::move(custom)), CFormBinding(form, shell) {}
+
+void CFormDialog::OnInitDialog() {
+    LoadForm();
+}
+
+bool CFormDialog::OnOK() {
+    StoreForm();
     return true;
 }
 

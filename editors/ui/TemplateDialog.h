@@ -77,14 +77,15 @@ private:
     int result_ = 0;
 };
 
-// A dialog over a form of the shell's document: opening loads the form from the document's tree,
-// copies the members into the controls and applies the rules; OK reads the controls back and stores
-// the form.
-class CFormDialog : public CTemplateDialog {
-    Q_OBJECT
+// What a dialog or a page over a form of the shell's document does with it: opening loads the form
+// from the document's tree, copies the members into the controls and applies the rules; OK reads the
+// controls back and stores the form.
+class CFormBinding {
 public:
-    CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
-                QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
+    CFormBinding(CForm& form, const ShellContext& shell) : form_(form), shell_(shell) {}
+    virtual ~CFormBinding() = default;
+    CFormBinding(const CFormBinding&) = delete;
+    CFormBinding& operator=(const CFormBinding&) = delete;
 
     CForm& Form() { return form_; }
     const ShellContext& Shell() const { return shell_; }
@@ -96,14 +97,31 @@ public:
     void ApplyRules();
     // On every change of control id, the controls are read into the members and the rules applied.
     void RefreshOnChange(int id);
+    // Opening: load, members to controls, rules.
+    void LoadForm();
+    // OK: controls to members, store.
+    void StoreForm();
 
 protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
+    // The controls the form is shown in.
+    virtual CDialogControls& BoundControls() = 0;
 
 private:
     CForm& form_;
     ShellContext shell_;
+};
+
+// A dialog over a form of the shell's document.
+class CFormDialog : public CTemplateDialog, public CFormBinding {
+    Q_OBJECT
+public:
+    CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+                QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
+
+protected:
+    void OnInitDialog() override;
+    bool OnOK() override;
+    CDialogControls& BoundControls() override { return Controls(); }
 };
 
 // A property page built from a template: the page's controls, without a dialog of its own.
