@@ -53,6 +53,11 @@ bool CNode::IsModifiedTree(const CNode* start) const {
                        [](const CNode* child) { return child->IsModifiedTree(nullptr); });
 }
 
+void CNode::ClearModifiedTree() {
+    ClearModified();
+    for (CNode* child : children_) child->ClearModifiedTree();
+}
+
 CNode* CNode::AddChild(CNode* node) {
     children_.push_back(node);
     return node;

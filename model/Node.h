@@ -23,9 +23,12 @@ public:
     virtual void SetValue(int value);
     virtual int GetLevel() const { return level_; }
     virtual bool IsSameName(std::string_view name) const { return hasName_ && name_ == name; }
-    // Any call leaves the mark set: nothing clears a change mark.
+    // Any call leaves the mark set, whatever the flag; only ClearModified takes it away.
     virtual void SetModified(int) { modified_ = true; }
     virtual bool IsModified() const { return modified_; }
+    // The document clears the marks once its contents match a file or the defaults again, so that
+    // a mark cannot make it ask to save for ever.
+    void ClearModified() { modified_ = false; }
 
 protected:
     std::string name_;
@@ -50,6 +53,8 @@ public:
     virtual int GetInt() const { return GetValue(); }
     virtual void SetModifiedTree(int flag, CNode* start = nullptr);
     virtual bool IsModifiedTree(const CNode* start = nullptr) const;
+    // Clears the mark of every node of this subtree.
+    void ClearModifiedTree();
 
     CNode* AddChild(CNode* node);
     // Position of the first child with that name, or -1.

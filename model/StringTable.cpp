@@ -48,6 +48,14 @@ const std::map<int, std::string>& Table() {
                                       "does not match the initial setup.\n"},
         {IDS_NOW_READING_TR, " Now reading <- TR"},
         {IDS_NOW_WRITING_TR, " Now writing -> TR"},
+        // (shell texts)
+        {IDS_APP_TITLE, "WK-T7ZR"},
+        {IDS_IDLE_MESSAGE, "Ready"},
+        {IDS_INDICATOR_CAPS, "CAP"},
+        {IDS_INDICATOR_NUM, "NUM"},
+        {IDS_INDICATOR_SCRL, "SCRL"},
+        {IDS_INDICATOR_SPECIAL, "      "},
+        {IDS_UNTITLED, "Untitled"},
         // Labels of the LMR channel dialog.
         {IDS_MCHL_CH_INHIBIT, "CH Inhibit"},
         {IDS_MCHL_TOT, "TOT"},

@@ -24,6 +24,14 @@ enum StringId : int {
     IDS_CLONE_VERSION_ERROR_BOX = 5066,
     IDS_NOW_READING_TR = 5040,
     IDS_NOW_WRITING_TR = 5041,
+    // (shell texts)
+    IDS_APP_TITLE = 57344,
+    IDS_IDLE_MESSAGE = 57345,
+    IDS_INDICATOR_CAPS = 59137,
+    IDS_INDICATOR_NUM = 59138,
+    IDS_INDICATOR_SCRL = 59139,
+    IDS_INDICATOR_SPECIAL = 5000,
+    IDS_UNTITLED = 61443,
     // Labels of the LMR channel dialog.
     IDS_MCHL_CH_INHIBIT = 21953,
     IDS_MCHL_TOT = 21961,
@@ -245,6 +253,20 @@ const std::string& LoadString(int id);
 
 // Fixed texts of the code.
 inline constexpr const char* kChangeModelText = "Change model \n\nAll data will be lost.\n\n      OK? \n";
+
+// (shell texts) Fixed texts of the window, the document and the file commands.
+inline constexpr const char* kFileAlreadyOpenedText = "The file already opened.";
+inline constexpr const char* kUnexpectedFileFormatText = "Unexpected file format.";
+inline constexpr const char* kStatusBarFailedText = "Unable to create Statusbar.";
+inline constexpr const char* kMakerReservedPaneText = "****** Maker Reserved ******";
+inline constexpr const char* kCommonSettingCaption = "Common Setting";
+inline constexpr const char* kPrintHeaderRight = "WK-T7ZR Revision.1.0";
+inline constexpr const char* kPrintFooterRight = "Vorn Inc.";
+inline constexpr const char* kPrintDocumentName = "WK-T7ZR";
+inline constexpr const char* kSplashCaption = "Cloning Software For RD-T7ZR";
+inline constexpr const char* kSplashText = "WK-T7ZR Rev.1.0";
+inline constexpr const char* kAboutCaption = "About WK-T7ZR";
+inline constexpr const char* kAboutText = "WK-T7ZR Revision 1.0";
 
 // Fixed texts of the Common 1 page and its printout; the printout masks the two passwords.
 inline constexpr const char* kIdOutDtmfText = "ID Out (DTMF)";

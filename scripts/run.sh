@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-if [ -x build/app/WKT7ZR ]; then
-  exec build/app/WKT7ZR "$@"
-fi
-echo "WKT7ZR has no main window yet: everything that exists has been built (see build/)." >&2
+exec build/app/WKT7ZR "$@"

@@ -313,8 +313,10 @@ std::string CCloneFileConverter::FormatLines(std::span<const CloneAddressRange> 
     AppendHexMin(out, GetModelCode(), 4);
     AppendHexMin(out, GetRevision(), 4);
     out += "\r\n#";
-    // A line break or other control byte inside the comment would split or spoil the comment line.
-    for (char c : GetComment()) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    // The comment as the caller stored it: a model's SaveImage takes it from the tree before the
+    // normalisation pass, which decodes the image into the tree again. A line break or other control
+    // byte inside the comment would split or spoil the comment line.
+    for (char c : comment_) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     out += "\r\n";
 
     for (const CloneAddressRange& range : ranges) {

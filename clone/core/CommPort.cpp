@@ -180,7 +180,11 @@ void CCommPort::ReportError(const char* text, int errorCode) {
 size_t CCommPort::GetInQueueCount() {
     if (handle_ == kInvalidHandle) return 0;
     PumpIn();
-    return InQueued() + serial_line::KernelInQueued(handle_);
+    const size_t kernel = serial_line::KernelInQueued(handle_);
+    // Bytes counted here must be there for the next Read, even within the short dry spell after an
+    // empty read.
+    if (kernel != 0) dryUntil_ = {};
+    return InQueued() + kernel;
 }
 
 size_t CCommPort::GetOutQueueCount() {

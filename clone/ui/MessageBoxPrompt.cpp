@@ -54,6 +54,9 @@ std::unique_ptr<QMessageBox> CMessageBoxPrompt::Build(const std::string& text, u
     case MB_YESNO:
         buttons = B::Yes | B::No, first = B::Yes, escape = B::No;
         break;
+    case MB_YESNOCANCEL:
+        buttons = B::Yes | B::No | B::Cancel, first = B::Yes, escape = B::Cancel;
+        break;
     default:
         buttons = B::Ok;
         break;
@@ -80,6 +83,7 @@ int CMessageBoxPrompt::Answer(QMessageBox::StandardButton button, unsigned style
     // Closed without a button: the answer a refusal gives.
     switch (style & MB_BUTTONMASK) {
     case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
         return IDCANCEL;
     case MB_YESNO:
         return IDNO;

@@ -205,6 +205,21 @@ TEST_F(CloneFileManagerTest, CommentIsCutTo32AndCannotBreakTheLine) {
     EXPECT_EQ(Load(loaded), "OK");
 }
 
+// The real pass decodes the image into the tree again: the comment must be taken before it runs, or
+// a comment that was edited but not yet encoded would be lost.
+TEST(CloneFileManager, CommentIsTakenFromTheTreeBeforeTheNormalisationPass) {
+    ScratchFolder folder;
+    const std::string path = folder.File("fleet.KDT");
+    auto hub = CreateT7ZRHub({}, nullptr, std::make_unique<CT7ZRCloneFileIoManager>());
+    hub->ResetToDefaults();
+    CNode* root = hub->radioData->GetRoot();
+    NodeAtPath(*root, "CommonSet.Common1.Comment1").SetText("FLEET 7");
+    NodeAtPath(*root, "CommonSet.Common1.Comment2").SetText("NORTH DEPOT");
+    std::string status;
+    ASSERT_EQ(GetCloneFileIoManager(hub.get())->SaveImage(status, path, kFileSaveRanges, hub->Image()), "OK");
+    EXPECT_EQ(SplitCrLf(ReadAll(path))[1], "#FLEET 7NORTH DEPOT");
+}
+
 TEST_F(CloneFileManagerTest, WithoutCommentNodesTheCommentIsEmpty) {
     if (FindByPath(hub->radioData->GetRoot(), "CommonSet.Common1.Comment1")) SetComments("", "");
     EXPECT_EQ(files->GetComment(), "");

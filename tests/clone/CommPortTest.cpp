@@ -3,38 +3,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 #include <poll.h>
 
 namespace {
-// A pseudo-terminal whose master side the test holds; the port opens the slave side.
+// A pseudo-terminal whose master side the test holds; the port opens the slave side. Without one the
+// test fails at once: an empty device name would send the port to the machine's real first COM port.
 class CPty {
 public:
     CPty() {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         char name[128] = {};
-        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0 &&
-            ::ptsname_r(master_, name, sizeof name) == 0)
-            slave_ = name;
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0 ||
+            ::ptsname_r(master_, name, sizeof name) != 0) {
+            const int error = errno;
+            if (master_ >= 0) ::close(master_);
+            throw std::runtime_error(std::string("cannot make a pseudo-terminal: ") + std::strerror(error));
+        }
+        slave_ = name;
     }
-    ~CPty() {
-        if (master_ >= 0) ::close(master_);
-    }
+    ~CPty() { ::close(master_); }
+    CPty(const CPty&) = delete;
+    CPty& operator=(const CPty&) = delete;
     int Master() const { return master_; }
     const std::string& Slave() const { return slave_; }
 
+    // Waits while the terminal's buffer is full, but fails on any other error or after ten seconds.
     void Send(const std::vector<uint8_t>& bytes) const {
         size_t done = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (done < bytes.size()) {
             ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-            if (n > 0)
+            if (n > 0) {
                 done += static_cast<size_t>(n);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                throw std::runtime_error(std::string("writing to the pseudo-terminal: ") + std::strerror(errno));
+            if (std::chrono::steady_clock::now() > end)
+                throw std::runtime_error("the pseudo-terminal takes no more bytes");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 

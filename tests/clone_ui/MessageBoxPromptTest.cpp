@@ -29,6 +29,8 @@ TEST(MessageBoxPromptTest, StyleGivesButtonsIconAndDefault) {
          QMessageBox::Yes},
         {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
          QMessageBox::Yes},
+        {MB_YESNOCANCEL | MB_ICONWARNING, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Warning, QMessageBox::Yes},
     };
     CMessageBoxPrompt prompt("WK-T7ZR");
     for (const BoxCase& c : cases) {
@@ -67,11 +69,15 @@ TEST(MessageBoxPromptTest, AnswersAreTheButtonIds) {
     EXPECT_EQ(Answer(MB_OKCANCEL, QMessageBox::Cancel), IDCANCEL);
     EXPECT_EQ(Answer(MB_YESNO | MB_ICONWARNING, QMessageBox::Yes), IDYES);
     EXPECT_EQ(Answer(MB_YESNO | MB_ICONWARNING, QMessageBox::No), IDNO);
+    EXPECT_EQ(Answer(MB_YESNOCANCEL, QMessageBox::Yes), IDYES);
+    EXPECT_EQ(Answer(MB_YESNOCANCEL, QMessageBox::No), IDNO);
+    EXPECT_EQ(Answer(MB_YESNOCANCEL, QMessageBox::Cancel), IDCANCEL);
 }
 
 TEST(MessageBoxPromptTest, EscapeRefuses) {
     EXPECT_EQ(Answer(MB_OKCANCEL, QMessageBox::NoButton, Qt::Key_Escape), IDCANCEL);
     EXPECT_EQ(Answer(MB_YESNO, QMessageBox::NoButton, Qt::Key_Escape), IDNO);
+    EXPECT_EQ(Answer(MB_YESNOCANCEL, QMessageBox::NoButton, Qt::Key_Escape), IDCANCEL);
     EXPECT_EQ(Answer(MB_OK, QMessageBox::NoButton, Qt::Key_Escape), IDOK);
 }
 

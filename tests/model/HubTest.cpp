@@ -358,6 +358,7 @@ TEST(Hub, WithoutAPromptEveryQuestionIsRefused) {
     EXPECT_EQ(generic.ConfirmMakerReserve(MB_OKCANCEL), IDCANCEL);
     EXPECT_EQ(generic.model->IsMakerReserved(), 0);
     EXPECT_EQ(ShowMessageBox(nullptr, "x", MB_YESNO), IDNO);
+    EXPECT_EQ(ShowMessageBox(nullptr, "x", MB_YESNOCANCEL), IDCANCEL);
 }
 
 // The model's own hub, as the document builds it.

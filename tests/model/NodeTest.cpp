@@ -168,6 +168,19 @@ TEST(Node, ChangeMarksOnlyEverSet) {
     EXPECT_FALSE(root.IsModified());
 }
 
+TEST(Node, ClearModifiedTreeClearsTheWholeSubtreeOnly) {
+    CNode root(nullptr), child("C"), grandchild("G"), other("O");
+    root.AddChild(&child);
+    child.AddChild(&grandchild);
+    grandchild.SetValue(3);
+    root.SetModified(1);
+    other.SetModified(1);
+    root.ClearModifiedTree();
+    EXPECT_FALSE(root.IsModifiedTree());
+    EXPECT_FALSE(grandchild.IsModified());
+    EXPECT_TRUE(other.IsModified()) << "a node outside the subtree keeps its mark";
+}
+
 TEST(Node, NumberNodeKeepsItsOwnValueApartFromItsNumber) {
     CNumNode num("N", 3, 0, 0, 10);
     CNode &asNode = num;

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 #include <fcntl.h>
@@ -120,22 +122,23 @@ CTransceiverSim::~CTransceiverSim() {
 
 bool CTransceiverSim::Start() {
     if (thread_.joinable()) return true;
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (master_ < 0) return false;
-    char name[128] = {};
-    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0 || ::ptsname_r(master_, name, sizeof name) != 0) {
-        ::close(master_);
-        master_ = -1;
+    // Whoever started the simulator learns at once why there is none (a machine without /dev/pts).
+    auto fail = [this](const char* what) {
+        std::fprintf(stderr, "transceiver simulator: %s: %s\n", what, std::strerror(errno));
+        Stop();
         return false;
-    }
+    };
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master_ < 0) return fail("cannot make a pseudo-terminal");
+    char name[128] = {};
+    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0 || ::ptsname_r(master_, name, sizeof name) != 0)
+        return fail("cannot make a pseudo-terminal");
     slavePath_ = name;
     // Held open for the simulator's life: the terminal and its settings survive the program's closes.
     slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (slave_ < 0 || wake_ < 0 || !sim_pty::MakeRaw(slave_, config_.initialRate)) {
-        Stop();
-        return false;
-    }
+    if (slave_ < 0) return fail("cannot open the pseudo-terminal");
+    if (wake_ < 0 || !sim_pty::MakeRaw(slave_, config_.initialRate)) return fail("cannot set up the pseudo-terminal");
     stop_ = false;
     thread_ = std::thread([this] { Loop(); });
     return true;

@@ -1,0 +1,38 @@
+// WKT7ZR, the cloning program for the RD-T7ZR.
+#include "app/App.h"
+#include "app/EditorRegistry.h"
+#include "app/Modal.h"
+#include "app/QtPrinterDC.h"
+#include "app/SingleInstance.h"
+#include "clone/ui/MessageBoxPrompt.h"
+#include "clone/ui/SettingsProfile.h"
+#include "model/StringTable.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // A second start ends at once: no window, no message, no setting, no temporary file.
+    CSingleInstance instance;
+    if (!instance.Acquire()) return 0;
+
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vorn"));
+    QApplication::setApplicationName(QStringLiteral("WK-T7ZR"));
+    QApplication::setApplicationDisplayName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
+
+    CSettingsProfile profile;
+    CMessageBoxPrompt prompt(QString::fromStdString(LoadString(IDS_APP_TITLE)));
+    CQtModalRunner modal;
+    CQtPrinterFactory printers;
+    CEditorRegistry registry;
+    RegisterEditors(registry);
+
+    int result = 1;
+    {
+        CT7ZRApp app(AppServices{profile, prompt, modal, printers, registry});
+        if (app.InitInstance(QApplication::arguments().mid(1))) result = QApplication::exec();
+        app.ExitInstance();
+    }
+    profile.Sync();
+    return result == 0 ? 0 : result;
+}

@@ -1,0 +1,126 @@
+// The window's waits: start-up to the idle main window (and the memory it then holds), opening a
+// clone data file until every view is updated, and Print > All of a default image to PDF. Offscreen.
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/EditorRegistry.h"
+#include "app/MainFrame.h"
+#include "app/Modal.h"
+#include "app/QtPrinterDC.h"
+#include "clone/ui/SettingsProfile.h"
+#include "tests/support/RecordingBeeper.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Every question answered with its first button; no dialog ever opens.
+class QuietPrompt : public IPrompt {
+public:
+    int MessageBox(const std::string&, unsigned style) override {
+        return (style & MB_BUTTONMASK) == MB_YESNO || (style & MB_BUTTONMASK) == MB_YESNOCANCEL ? IDYES
+                                                                                                : IDOK;
+    }
+};
+class QuietModal : public IModalRunner {
+public:
+    int RunDialog(QDialog&) override { return IDCANCEL; }
+    QAction* RunMenu(QMenu&, const QPoint&) override { return nullptr; }
+    QString GetOpenFileName(QWidget*) override { return {}; }
+    QString GetSaveFileName(QWidget*, const QString&) override { return {}; }
+};
+
+// A private settings file and temporary folder, the program's services and its editors.
+struct Program {
+    Program() {
+        ::setenv("TMPDIR", dir.path().toLocal8Bit().constData(), 1);
+        RegisterEditors(registry);
+    }
+    std::unique_ptr<CT7ZRApp> Start() {
+        auto app = std::make_unique<CT7ZRApp>(
+            AppServices{profile, prompt, modal, printers, registry, nullptr, &beeper});
+        app->InitInstance({QStringLiteral("-Embedding")});
+        QCoreApplication::processEvents();
+        return app;
+    }
+    QTemporaryDir dir;
+    CSettingsProfile profile{dir.filePath("WK-T7ZR.ini")};
+    QuietPrompt prompt;
+    QuietModal modal;
+    CQtPrinterFactory printers;
+    CEditorRegistry registry;
+    CRecordingBeeper beeper;
+};
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// From the application object to the main window shown and every pending event handled.
+void BM_StartUpToIdleWindow(benchmark::State& state) {
+    Program program;
+    long rss = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CT7ZRApp> app = program.Start();
+        state.PauseTiming();
+        if (rss == 0) rss = ResidentKiB();
+        app->ExitInstance();
+        app.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rss_after_first_start_MiB"] = static_cast<double>(rss) / 1024.0;
+}
+BENCHMARK(BM_StartUpToIdleWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Open of a clone data file (two files in turn, so neither is the file already open).
+void BM_OpenFileUntilViewsUpdated(benchmark::State& state) {
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    const std::string a = program.dir.filePath("a.KDT").toStdString(),
+                      b = program.dir.filePath("b.KDT").toStdString();
+    app->GetDocument()->OnSaveDocument(a);
+    app->GetDocument()->OnSaveDocument(b);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        if (!app->OpenDocumentFile(flip ? a : b)) state.SkipWithError("open failed");
+    }
+    app->ExitInstance();
+}
+BENCHMARK(BM_OpenFileUntilViewsUpdated)->Unit(benchmark::kMillisecond);
+
+// Print > All of the default LMR image into a PDF file.
+void BM_PrintAllToPdf(benchmark::State& state) {
+    Program program;
+    const QString pdf = program.dir.filePath("all.pdf");
+    ::setenv(kPrintPdfVariable, pdf.toLocal8Bit().constData(), 1);
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    for (auto _ : state) app->GetMainFrame()->Router().Execute(ID_FILE_PRINT);
+    ::unsetenv(kPrintPdfVariable);
+    app->ExitInstance();
+}
+BENCHMARK(BM_PrintAllToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
