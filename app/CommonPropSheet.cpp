@@ -32,7 +32,10 @@ void CStandInPage::OnInitDialog() {
 
 CT7ZRCommonPropSheet::CT7ZRCommonPropSheet(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(kCommonSettingCaption));
+    // The sheet takes its pages' font, and shows every tab at once: the sheet is as wide as they need.
+    setFont(CDialogUnits::TemplateFont("Arial", 9));
     tabs_ = new QTabWidget(this);
+    tabs_->setUsesScrollButtons(false);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
