@@ -3,8 +3,8 @@
 //
 // How an editor plugs in: the page's or dialog's Qt-free form implements IPrintSettings and is
 // registered once in app/program/Editors.cpp:
-//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root) { return
-//     std::make_unique<CCommon1Form>(root); });
+//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) { return
+//     std::make_unique<CCommon1Form>(root, edition); });
 // The print manager makes the object for one section (no window), starts a page, draws the header
 // and footer, then calls PrintSettings with the job font selected and area = the body left between
 // header and footer; the routine draws everything on this one page (rows of DrawCell from the area's
@@ -12,8 +12,21 @@
 // tree, never from controls.
 #include "app/print/PrinterDC.h"
 
+#include <functional>
+#include <utility>
+
 class IPrintSettings {
 public:
     virtual ~IPrintSettings() = default;
     virtual void PrintSettings(CPrinterDC& dc, CRect area) = 0;
+};
+
+// A print routine that is a plain function: a form's static routine bound to the tree it prints.
+class CPrintRoutine : public IPrintSettings {
+public:
+    explicit CPrintRoutine(std::function<void(CPrinterDC&, CRect)> print) : print_(std::move(print)) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override { print_(dc, area); }
+
+private:
+    std::function<void(CPrinterDC&, CRect)> print_;
 };

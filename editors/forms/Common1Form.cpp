@@ -1,6 +1,7 @@
 #include "editors/forms/Common1Form.h"
 
 #include "editors/forms/NumberText.h"
+#include "editors/forms/SettingsPrint.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -46,6 +47,11 @@ constexpr const char* kGroup = "CommonSet.Common1";
 
 bool MakerOpensSetModeAccess(CNode& root) {
     return GetChildInt(&NodeAtPath(root, "MakerR"), "SetModeAcs") != 0;
+}
+
+// LMR sends its ID in DTMF, and the box says so.
+std::string IdOutCaption(int edition) {
+    return edition == kEditionLMR ? kIdOutDtmfText : LoadString(IDS_COMMON1_ID_OUT);
 }
 
 } // namespace
@@ -104,8 +110,7 @@ void CT7ZRCommon1Form::Exchange(IDataExchange& dx) {
     dx.Text(kC1Comment1, comment1);
     dx.Text(kC1Comment2, comment2);
     if (!dx.IsSaving()) {
-        // LMR sends its ID in DTMF, and the box says so.
-        std::string caption = edition_ == kEditionLMR ? kIdOutDtmfText : LoadString(IDS_COMMON1_ID_OUT);
+        std::string caption = IdOutCaption(edition_);
         dx.Text(kC1IdOut, caption);
     }
 }
@@ -126,4 +131,31 @@ std::vector<std::pair<int, TextFilter>> CT7ZRCommon1Form::Filters() {
             {kC1DealerPasscode, DigitFilter()},
             {kC1Comment1, PrintableFilter()},
             {kC1Comment2, PrintableFilter()}};
+}
+
+void CT7ZRCommon1Form::PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition) {
+    const CNode* group = &NodeAtPath(root, kGroup);
+    const bool dealer = MakerOpensSetModeAccess(root);
+    auto text = [&](const char* node) { return GetChildText(group, node); };
+    auto timer = [&](const char* node) { return TimerText(GetChildInt(group, node)); };
+    std::string comment1, comment2;
+    GetChildString(group, "Comment1", comment1);
+    GetChildString(group, "Comment2", comment2);
+    std::vector<PrintRow> rows;
+    // A printout left on the bench must not give the passwords away.
+    rows.push_back({LoadString(IDS_COMMON1_USER_PASSWORD), kPrintUserPasswordMask});
+    if (dealer) rows.push_back({LoadString(IDS_COMMON1_DEALER_PASSCODE), kPrintDealerPasscodeMask});
+    rows.push_back({LoadString(IDS_COMMON1_PWR_ON_PASSWORD), text("PwrOnPswd")});
+    if (dealer) rows.push_back({LoadString(IDS_COMMON1_SET_MODE_ACCESS), text("SetModeAcs")});
+    rows.push_back({LoadString(IDS_COMMON1_AUTO_RESET_TIMER_A), timer("AutoResTimA")});
+    rows.push_back({LoadString(IDS_COMMON1_AUTO_RESET_TIMER_B), timer("AutoResTimB")});
+    if (edition != kEditionLMR) rows.push_back({LoadString(IDS_COMMON1_INACTIVE_TIMER), timer("InATim")});
+    rows.push_back({LoadString(IDS_COMMON1_TOT_TIMER), WholeSecondsText(GetChildInt(group, "TotTim"))});
+    rows.push_back({JoinedLabel(IDS_COMMON1_TOT, IDS_COMMON1_PENALTY_TIMER), timer("PenaltyTim")});
+    rows.push_back({LoadString(IDS_COMMON1_TOT) + " " + IdOutCaption(edition), text("IdOut")});
+    rows.push_back({JoinedLabel(IDS_COMMON1_TOT, IDS_COMMON1_BEEP), text("BeepOn")});
+    rows.push_back({kPrintCloneComment1, comment1});
+    rows.push_back({kPrintCloneComment2, comment2});
+    static constexpr int kWidths[] = {15, 18};
+    PrintCellRows(dc, area, kWidths, rows);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The Common 1 page of the Common Setting sheet: passwords, access flags, timers, ID out, beep and the
 // two clone comment lines of "CommonSet.Common1".
+#include "app/print/PrinterDC.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
 #include "editors/forms/TextFilter.h"
@@ -49,6 +50,9 @@ public:
     bool IsVisible(int id) const override;
     // The live filters: digits for the passwords, printable characters for the comments.
     static std::vector<std::pair<int, TextFilter>> Filters();
+    // The page's settings on a print page, from the tree: the passwords masked, the dealer rows only
+    // when maker reserved opens them, the inactive timer only in PMR.
+    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition);
 
     std::string userPassword, dealerPasscode;
     std::string autoResetA, autoResetB, inactive, totTimer, penaltyTimer;

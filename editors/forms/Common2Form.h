@@ -1,6 +1,7 @@
 #pragma once
 // The Common 2 page of the Common Setting sheet: lockout penalty timer, CTCSS bursts, scrambler, man
 // down and transceiver data out of "CommonSet.Common2".
+#include "app/print/PrinterDC.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -35,6 +36,8 @@ public:
     void Exchange(IDataExchange& dx) override;
     // The man-down timer follows its "ON" box.
     bool IsEnabled(int id) const override;
+    // The page's settings on a print page, from the tree.
+    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root);
 
     std::string lockoutPenalty, reverseBurst, manDownTimer;
     CComboList toneBurst{true}, scramblerType, groupCode, syncCapture, toneStartTiming;

@@ -1,6 +1,7 @@
 #pragma once
 // The Expert page of the Common Setting sheet: scan, emergency and power-save timers, the beep
 // frequencies, DTCS inversion and the user CTCSS tone of "CommonSet.Expert".
+#include "app/print/PrinterDC.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -37,6 +38,8 @@ public:
     // it was; the nodes clamp what they get.
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
+    // The page's settings on a print page, from the tree (the user tone third, not where the page has it).
+    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root);
 
     std::array<std::string, kExpertTimerCount> timers; // indexed like ExpertTimers()
     std::string beepLow, beepHigh, userCtcss;

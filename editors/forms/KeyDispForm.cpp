@@ -1,5 +1,6 @@
 #include "editors/forms/KeyDispForm.h"
 
+#include "editors/forms/SettingsPrint.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -16,29 +17,30 @@ constexpr CControlTemplate kControls[] = {
     {20201, K::GroupBox,       4,   4, 196, 160, IDS_KEYDISP_KEY_ASSIGN},
     {20232, K::Label,         32,  16,  56,   8, IDS_KEYDISP_CONVENTIONAL},
     {20233, K::Label,        116,  16,  56,   8, IDS_KEYDISP_SMARTRUNK},
+    // Row by row: the row label names the conventional list after it.
     {20208, K::Label,          8,  24,  24,   8, IDS_KEYDISP_F0},
-    {20209, K::Label,          8,  40,  24,   8, IDS_KEYDISP_F1},
-    {20202, K::Label,          8,  56,  24,   8, IDS_KEYDISP_F2},
-    {20203, K::Label,          8,  72,  24,   8, IDS_KEYDISP_F3},
-    {20204, K::Label,          8,  88,  24,   8, IDS_KEYDISP_P0},
-    {20205, K::Label,          8, 104,  24,   8, IDS_KEYDISP_P1},
-    {20206, K::Label,          8, 120,  24,   8, IDS_KEYDISP_P2},
-    {20207, K::Label,          8, 136,  24,   8, IDS_KEYDISP_P3},
     {20216, K::DropDownList,  32,  24,  80, 180},
-    {20217, K::DropDownList,  32,  40,  80, 180},
-    {20210, K::DropDownList,  32,  56,  80, 180},
-    {20211, K::DropDownList,  32,  72,  80, 180},
-    {20212, K::DropDownList,  32,  88,  80, 180},
-    {20213, K::DropDownList,  32, 104,  80, 180},
-    {20214, K::DropDownList,  32, 120,  80, 180},
-    {20215, K::DropDownList,  32, 136,  80, 180},
     {20230, K::DropDownList, 116,  24,  80, 180},
+    {20209, K::Label,          8,  40,  24,   8, IDS_KEYDISP_F1},
+    {20217, K::DropDownList,  32,  40,  80, 180},
     {20231, K::DropDownList, 116,  40,  80, 180},
+    {20202, K::Label,          8,  56,  24,   8, IDS_KEYDISP_F2},
+    {20210, K::DropDownList,  32,  56,  80, 180},
     {20224, K::DropDownList, 116,  56,  80, 180},
+    {20203, K::Label,          8,  72,  24,   8, IDS_KEYDISP_F3},
+    {20211, K::DropDownList,  32,  72,  80, 180},
     {20225, K::DropDownList, 116,  72,  80, 180},
+    {20204, K::Label,          8,  88,  24,   8, IDS_KEYDISP_P0},
+    {20212, K::DropDownList,  32,  88,  80, 180},
     {20226, K::DropDownList, 116,  88,  80, 180},
+    {20205, K::Label,          8, 104,  24,   8, IDS_KEYDISP_P1},
+    {20213, K::DropDownList,  32, 104,  80, 180},
     {20227, K::DropDownList, 116, 104,  80, 180},
+    {20206, K::Label,          8, 120,  24,   8, IDS_KEYDISP_P2},
+    {20214, K::DropDownList,  32, 120,  80, 180},
     {20228, K::DropDownList, 116, 120,  80, 180},
+    {20207, K::Label,          8, 136,  24,   8, IDS_KEYDISP_P3},
+    {20215, K::DropDownList,  32, 136,  80, 180},
     {20229, K::DropDownList, 116, 136,  80, 180},
     {20218, K::GroupBox,     204,   4, 103, 160, IDS_KEYDISP_DISPLAY_ASSIGN},
     {20222, K::Label,        208,  16,  72,   8, IDS_KEYDISP_OPENING_TEXT},
@@ -206,4 +208,23 @@ bool CT7ZRKeyDispForm::IsVisible(int id) const {
 
 std::vector<std::pair<int, TextFilter>> CT7ZRKeyDispForm::Filters() {
     return {{kKdOpeningText, FreeTextFilter(24)}};
+}
+
+void CT7ZRKeyDispForm::PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition) {
+    const CNode* group = &NodeAtPath(root, kGroup);
+    std::vector<PrintRow> rows;
+    for (auto [mode, column] :
+         {std::pair{"Conv", IDS_KEYDISP_CONVENTIONAL}, std::pair{"SmTr", IDS_KEYDISP_SMARTRUNK}})
+        for (const KeyRow& row : kRows)
+            rows.push_back({JoinedLabel(IDS_KEYDISP_KEY_ASSIGN, column) + " " + LoadString(row.labelText),
+                            GetChildText(group, KeyNode(row, mode))});
+    std::string text;
+    GetChildString(group, "Text", text);
+    rows.push_back({LoadString(IDS_KEYDISP_OPENING_TEXT), text});
+    rows.push_back({LoadString(IDS_KEYDISP_RF_POWER_SELECTION), GetChildText(group, "RFPwrSel")});
+    if (edition != kEditionLMR)
+        rows.push_back({LoadString(IDS_KEYDISP_MR_CODE_DISPLAY), GetChildText(group, "MRCodeDisp")});
+    rows.push_back({LoadString(IDS_KEYDISP_ROTARY_SELECTOR), GetChildText(group, "RotSel")});
+    static constexpr int kWidths[] = {15, 41};
+    PrintCellRows(dc, area, kWidths, rows);
 }

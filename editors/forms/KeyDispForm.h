@@ -1,6 +1,7 @@
 #pragma once
 // The Key & Display Assign page of the Common Setting sheet: the functions of the eight programmable
 // keys for conventional and SmarTrunk operation, and the display items of "CommonSet.KeyDisp".
+#include "app/print/PrinterDC.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -48,6 +49,9 @@ public:
     bool IsVisible(int id) const override;
     // The opening text: printable characters, 24 symbols.
     static std::vector<std::pair<int, TextFilter>> Filters();
+    // The page's settings on a print page, from the tree: the keys as the nodes hold them ("Moni(Audi)"),
+    // MR/Code Display only in PMR.
+    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition);
 
     std::array<CComboList, kKeyCount> conv, smTr; // in row order
     std::string openingText;

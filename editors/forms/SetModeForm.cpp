@@ -1,5 +1,6 @@
 #include "editors/forms/SetModeForm.h"
 
+#include "editors/forms/SettingsPrint.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
@@ -108,4 +109,14 @@ void CT7ZRSetModeForm::Exchange(IDataExchange& dx) {
             dx.List(item.valueId, values[i]);
         dx.List(item.offerId, offers[i]);
     }
+}
+
+void CT7ZRSetModeForm::PrintSettings(CPrinterDC& dc, CRect area, CNode& root) {
+    const CNode& group = NodeAtPath(root, kGroup);
+    std::vector<PrintRow> rows;
+    for (const SetModeItem& item : kItems)
+        rows.push_back(
+            {LoadString(item.label), SetModeValueText(group, item), GetChildText(&group, item.offerNode)});
+    static constexpr int kWidths[] = {15, 18, 18};
+    PrintCellRows(dc, area, kWidths, rows);
 }

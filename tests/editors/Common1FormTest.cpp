@@ -1,5 +1,6 @@
 #include "editors/forms/Common1Form.h"
 #include "MchFormSupport.h"
+#include "PrintRows.h"
 #include "editors/forms/DialogTemplate.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,59 @@ TEST_P(Common1, FiltersKeepDigitsInPasswordsAndPrintableTextInComments) {
         EXPECT_EQ(state.text, c.kept);
         EXPECT_EQ(state.start, c.keptCaret) << c.typed;
     }
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_P(Common1, PrintShowsTheRowsOfTheEditionWithThePasswordsMasked) {
+    SetChildString(&Group(), "UsrPswd", "0815");
+    SetChildString(&Group(), "DealerPscd", "470011");
+    SetChildInt(&Group(), "PwrOnPswd", 1);
+    SetChildInt(&Group(), "AutoResTimA", 0);
+    SetChildInt(&Group(), "AutoResTimB", 12);
+    SetChildInt(&Group(), "InATim", 60);
+    SetChildInt(&Group(), "TotTim", 0);
+    SetChildInt(&Group(), "PenaltyTim", 5);
+    SetChildInt(&Group(), "IdOut", 1);
+    SetChildInt(&Group(), "BeepOn", 0);
+    SetChildString(&Group(), "Comment1", "Fleet 7");
+    SetChildString(&Group(), "Comment2", "");
+    for (int access : {0, 1}) {
+        SetMakerAccess(access);
+        SetChildInt(&Group(), "SetModeAcs", 1);
+        auto printed = print_test::PrintOnePage([&](CPrinterDC& dc, CRect area) {
+            CT7ZRCommon1Form::PrintSettings(dc, area, doc.Root(), GetParam());
+        });
+        Rows rows = {{"User Password", "****"}};
+        if (access) rows.push_back({"Dealer Passcode", "******"});
+        rows.push_back({"PWR ON Password", "ON"});
+        if (access) rows.push_back({"Set Mode Access", "Enable"});
+        rows.push_back({"Auto Reset Timer A", "OFF"});
+        rows.push_back({"Auto Reset Timer B", "12.000"});
+        if (!Lmr()) rows.push_back({"Inactive Timer", "60.000"});
+        rows.push_back({"TOT Timer", "0.000"});
+        rows.push_back({"TOT Penalty Timer", "5.000"});
+        rows.push_back({Lmr() ? "TOT ID Out (DTMF)" : "TOT ID Out", "ON"});
+        rows.push_back({"TOT Beep", "OFF"});
+        rows.push_back({"Clone Comment(1)", "Fleet 7"});
+        rows.push_back({"Clone Comment(2)", ""});
+        EXPECT_EQ(print_test::Body(printed), rows) << "maker access " << access;
+        EXPECT_EQ(printed.texts[0], (std::vector<std::string>{" ", " "}));
+        // 15 and 18 widths of "W", one line per row, from the area's left edge.
+        for (size_t r = 0; r < printed.frames.size(); ++r) {
+            const auto& cells = printed.frames[r];
+            ASSERT_EQ(cells.size(), 2u);
+            EXPECT_EQ(cells[0].Width(), 15 * printed.w);
+            EXPECT_EQ(cells[1].left, cells[0].right);
+            EXPECT_EQ(cells[1].Width(), 18 * printed.w);
+            EXPECT_EQ(cells[0].Height(), printed.lineStep);
+            if (r > 0) EXPECT_EQ(cells[0].top, printed.frames[r - 1][0].bottom);
+        }
+    }
+    // The image and the tree keep the passwords as they are.
+    std::string kept;
+    GetChildString(&Group(), "UsrPswd", kept);
+    EXPECT_EQ(kept, "0815");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Common1, ::testing::Values(kEditionLMR, kEditionPMR),

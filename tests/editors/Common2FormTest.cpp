@@ -1,5 +1,6 @@
 #include "editors/forms/Common2Form.h"
 #include "MchFormSupport.h"
+#include "PrintRows.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,34 @@ TEST_F(Common2, TheManDownTimerFollowsItsBoxAndStoresGreyedOut) {
     form.Store(doc.Root());
     EXPECT_EQ(Get("ManDnOn"), 0);
     EXPECT_EQ(Get("ManDnTim"), 42);
+}
+
+TEST_F(Common2, PrintShowsEveryRowWithItsJoinedLabel) {
+    Set("LckOutPenTim", 3);
+    Set("TonBurst", 1);
+    Set("RevBurst", 0);
+    Set("ScrmType", 1);
+    Set("ScrmGrp", 2);
+    Set("SyncCap", 0);
+    Set("TonStrTim", 3);
+    Set("ManDnOn", 1);
+    Set("ManDnTim", 125);
+    Set("TrDataOut", 0);
+    auto printed = print_test::PrintOnePage(
+        [&](CPrinterDC& dc, CRect area) { CT7ZRCommon2Form::PrintSettings(dc, area, doc.Root()); });
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(print_test::Body(printed), (Rows{{"Lockout Penalty Timer", "3.000"},
+                                               {"CTCSS Tone Burst", "Phase"},
+                                               {"CTCSS Reverse Burst", "OFF"},
+                                               {"Scrambler Type", "Non-Rolling"},
+                                               {"Scrambler Group Code", "2"},
+                                               {"Scrambler Synchronous Capture", "Standard"},
+                                               {"Scrambler Tone Start Timing", "1.100"},
+                                               {"Man Down ON", "ON"},
+                                               {"Man Down Timer", "12.5"},
+                                               {"Transceiver Data Out", "Inhibit"}}));
+    EXPECT_EQ(printed.frames[1][0].Width(), 20 * printed.w);
+    EXPECT_EQ(printed.frames[1][1].Width(), 18 * printed.w);
 }
 
 } // namespace

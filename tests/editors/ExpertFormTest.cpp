@@ -1,5 +1,6 @@
 #include "editors/forms/ExpertForm.h"
 #include "MchFormSupport.h"
+#include "PrintRows.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,37 @@ TEST_F(Expert, FrequenciesAreClampedByTheirNodesAndATextWithoutANumberChangesNot
         Set("BeepFreqL", 1200);
         Set("UsrCtcssFreq", 670);
     }
+}
+
+TEST_F(Expert, PrintPutsTheUserToneThirdAndJoinsGroupLabels) {
+    Set("FastScnTim", 250);
+    Set("SlwScnTim", 30);
+    Set("EmrSwOnTim", 20);
+    Set("EmrSwOfTim", 10);
+    Set("EmrStrRepTim", 10);
+    Set("BeepFreqL", 500);
+    Set("BeepFreqH", 1103);
+    Set("DTCSInvTx", 1);
+    Set("UsrCtcssFreq", 885);
+    Set("PwrSavTim1", 50);
+    Set("PwrSavTim2", 60);
+    auto printed = print_test::PrintOnePage(
+        [&](CPrinterDC& dc, CRect area) { CT7ZRExpertForm::PrintSettings(dc, area, doc.Root()); });
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(print_test::Body(printed), (Rows{{"Fast Scan Timer", "0.250"},
+                                               {"Slow Scan Timer", "0.300"},
+                                               {"User CTCSS Freq(Hz)", "88.5"},
+                                               {"Emergency SW ON Timer", "2.000"},
+                                               {"Emergency SW OFF Timer", "1.000"},
+                                               {"Emergency Start/Repeat Timer", "10.000"},
+                                               {"Low Beep Frequency", "500"},
+                                               {"High Beep Frequency", "1103"},
+                                               {"TX DTCS Inverse", "Inverse"},
+                                               {"RX DTCS Inverse", "Normal"},
+                                               {"PWR Save Start Timer (1st)", "5.000"},
+                                               {"PWR Save Start Timer (2nd)", "60.000"}}));
+    EXPECT_EQ(printed.frames[1][0].Width(), 18 * printed.w);
+    EXPECT_EQ(printed.frames[1][1].Width(), 18 * printed.w);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "editors/forms/KeyDispForm.h"
 #include "MchFormSupport.h"
+#include "PrintRows.h"
 #include "model/sections/KeyDispSection.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,33 @@ TEST_P(KeyDisp, KeyListsAreNamedByColumnAndRow) {
     ASSERT_EQ(names.size(), 16u);
     EXPECT_EQ(names[0], (std::pair<int, std::string>{20216, "Conventional F0"}));
     EXPECT_EQ(names[15], (std::pair<int, std::string>{20229, "SmarTrunk P3"}));
+}
+
+TEST_P(KeyDisp, PrintShowsTheKeysAsTheNodesHoldThemAndTheEditionsDisplayRows) {
+    SetConv("P2", "Moni(Audi)");
+    SetConv("Red", "OPT11 Out/H");
+    SetChildText(&Group(), "KeyBlkSmTr", "#");
+    SetChildString(&Group(), "Text", "WELCOME");
+    SetChildInt(&Group(), "RotSel", 1);
+    auto printed = print_test::PrintOnePage([&](CPrinterDC& dc, CRect area) {
+        CT7ZRKeyDispForm::PrintSettings(dc, area, doc.Root(), GetParam());
+    });
+    auto rows = print_test::Body(printed);
+    ASSERT_EQ(rows.size(), Lmr() ? 19u : 20u);
+    const char* keys[] = {"F0", "F1", "F2", "F3", "P0", "P1", "P2", "P3"};
+    for (size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(rows[k][0], std::string("Key Assign Conventional ") + keys[k]);
+        EXPECT_EQ(rows[8 + k][0], std::string("Key Assign SmarTrunk ") + keys[k]);
+    }
+    EXPECT_EQ(rows[0][1], "OPT11 Out/H");
+    EXPECT_EQ(rows[6][1], "Moni(Audi)"); // as stored, also in LMR
+    EXPECT_EQ(rows[9][1], "#");
+    EXPECT_EQ(rows[16], (std::vector<std::string>{"Opening Text", "WELCOME"}));
+    EXPECT_EQ(rows[17][0], "RF Power Selection");
+    if (!Lmr()) EXPECT_EQ(rows[18][0], "MR/Code Display");
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"Rotary Selector", "MR CH(Home)"}));
+    EXPECT_EQ(printed.frames[1][0].Width(), 15 * printed.w);
+    EXPECT_EQ(printed.frames[1][1].Width(), 41 * printed.w);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, KeyDisp, ::testing::Values(kEditionLMR, kEditionPMR),

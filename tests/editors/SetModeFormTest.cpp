@@ -1,5 +1,6 @@
 #include "editors/forms/SetModeForm.h"
 #include "MchFormSupport.h"
+#include "PrintRows.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,29 @@ TEST_F(SetMode, OfferListsAreNamedByColumnAndRow) {
     EXPECT_EQ(AccessibleName(t, ControlIndex(t, 29120)), "SQL Level");
     EXPECT_EQ(FindControl(t, 29120).limit, 5);
     EXPECT_EQ(AccessibleName(t, ControlIndex(t, 29109)), "VOX Delay");
+}
+
+TEST_F(SetMode, PrintShowsValueAndOfferOfEveryItem) {
+    Set("Light", 2);
+    Set("SqlLvl", 42);
+    Set("AfMinLvl", 7);
+    Set("VoxDelay", 5);
+    Set("PerVoxDelay", 0);
+    Set("PerLight", 1);
+    auto printed = print_test::PrintOnePage(
+        [&](CPrinterDC& dc, CRect area) { CT7ZRSetModeForm::PrintSettings(dc, area, doc.Root()); });
+    auto rows = print_test::Body(printed);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(printed.texts[0], (V{" ", " ", " "}));
+    EXPECT_EQ(rows[0], (V{"Backlight", "ON", "Enable"}));
+    EXPECT_EQ(rows[4], (V{"SQL Level", "42", GetChildText(&Group(), "PerSqlLvl")}));
+    EXPECT_EQ(rows[5][1], "7");
+    EXPECT_EQ(rows[9], (V{"VOX Delay", "3.0", "Inhibit"}));
+    const V labels = {"Backlight",    "LCD Contrast", "Beep",     "Beep Level", "SQL Level",
+                      "AF Min Level", "Audio Filter", "Mic Gain", "VOX Gain",   "VOX Delay"};
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(rows[i][0], labels[i]);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(printed.frames[2][static_cast<size_t>(k)].Width(), (k ? 18 : 15) * printed.w);
 }
 
 } // namespace
