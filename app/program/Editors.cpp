@@ -1,7 +1,51 @@
 // The editors of the program, one line each (see app/EditorRegistry.h). A slot without a line here
 // shows a stand-in that says which editor belongs there.
 #include "app/EditorRegistry.h"
+#include "editors/ui/CharEditPage.h"
+#include "editors/ui/CommonPages.h"
+
+#include <memory>
+
+namespace {
+template <class Print> std::unique_ptr<IPrintSettings> Routine(Print print) {
+    return std::make_unique<CPrintRoutine>(std::move(print));
+}
+} // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
-    (void)registry;
+    // The Common Setting sheet's pages and the print routines of five of them.
+    registry.RegisterPage(kPageKeyDisp,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRKeyDispPropPage>(c.shell); });
+    registry.RegisterPage(kPageSetMode,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRSetModePropPage>(c.shell); });
+    registry.RegisterPage(kPageCommon1,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCommon1PropPage>(c.shell); });
+    registry.RegisterPage(kPageCommon2,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCommon2PropPage>(c.shell); });
+    registry.RegisterPage(kPageExpert,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRExpertPropPage>(c.shell); });
+    registry.RegisterPage(kPageCharEdit,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCharEditPropPage>(c.shell); });
+    registry.RegisterPrintSettings(kItemKeyDisp, [](CNode& root, int edition) {
+        return Routine([&root, edition](CPrinterDC& dc, CRect area) {
+            CT7ZRKeyDispForm::PrintSettings(dc, area, root, edition);
+        });
+    });
+    registry.RegisterPrintSettings(kItemSetMode, [](CNode& root, int) {
+        return Routine(
+            [&root](CPrinterDC& dc, CRect area) { CT7ZRSetModeForm::PrintSettings(dc, area, root); });
+    });
+    registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) {
+        return Routine([&root, edition](CPrinterDC& dc, CRect area) {
+            CT7ZRCommon1Form::PrintSettings(dc, area, root, edition);
+        });
+    });
+    registry.RegisterPrintSettings(kItemCommon2, [](CNode& root, int) {
+        return Routine(
+            [&root](CPrinterDC& dc, CRect area) { CT7ZRCommon2Form::PrintSettings(dc, area, root); });
+    });
+    registry.RegisterPrintSettings(kItemExpert, [](CNode& root, int) {
+        return Routine(
+            [&root](CPrinterDC& dc, CRect area) { CT7ZRExpertForm::PrintSettings(dc, area, root); });
+    });
 }

@@ -1,13 +1,18 @@
 #pragma once
-// A document for the editors' tests: a hub with the default settings of the LMR edition.
+// A document for the editors' tests: a hub with the default settings of an edition.
 #include "model/CloneManager.h"
+#include "model/ModelManager.h"
 #include "model/Shell.h"
 
 #include <memory>
 
 class CTestDocument : public IDocument {
 public:
-    CTestDocument() : hub_(CreateT7ZRHub(Shell())) { hub_->ResetToDefaults(); }
+    explicit CTestDocument(int edition = kEditionLMR) : hub_(CreateT7ZRHub(Shell())) {
+        hub_->model->SetModel(edition, 0);
+        hub_->ResetToDefaults();
+    }
+    CCloneManager& Hub() { return *hub_; }
     ShellContext Shell() { return {nullptr, this}; }
     CNode& Root() { return *hub_->radioData->GetRoot(); }
 
