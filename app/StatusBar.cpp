@@ -10,6 +10,8 @@
 
 namespace {
 constexpr int kGripSize = 17;
+// A pane's frame and the margin inside it, both sides together.
+constexpr int kPaneChrome = 4;
 
 // The desktop colours the bar was drawn in, from the palette.
 QColor Menu(const QWidget& w) {
@@ -151,8 +153,8 @@ void CPaneStatusBar::SetPaneStyle(int index, unsigned style) {
 }
 
 void CPaneStatusBar::SetPaneWidth(int index, int width) {
-    // The pane's frame and a little air around the text.
-    widgets_.at(static_cast<size_t>(index))->setFixedWidth(width + 8);
+    // The text area (inside the frame and its one-pixel margin) is width wide.
+    widgets_.at(static_cast<size_t>(index))->setFixedWidth(width + kPaneChrome);
 }
 
 void CPaneStatusBar::SetPaneText(int index, const QString& text) {

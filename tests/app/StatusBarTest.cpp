@@ -47,8 +47,8 @@ TEST_F(StatusBarTest, AnIndicatorThatIsOffShowsNothingAndOneThatIsOnShowsItsName
 }
 
 TEST_F(StatusBarTest, PanesTakeTheWidthOfTheirTextAndRecordsResetWithTheIndicators) {
-    EXPECT_EQ(bar->PaneWidget(2)->width(), bar->TextWidth("NUM") + 8);
-    EXPECT_EQ(bar->PaneWidget(4)->width(), bar->TextWidth("      ") + 8);
+    EXPECT_EQ(bar->PaneWidget(2)->width(), bar->TextWidth("NUM") + 4);
+    EXPECT_EQ(bar->PaneWidget(4)->width(), bar->TextWidth("      ") + 4);
     bar->SetBackColors(bar->GetPane(4), QColor(128, 0, 0), QColor(0, 0, 0));
     EXPECT_EQ(bar->GetPane(4).backDisabled, QColor(0, 0, 0));
     bar->SetBackColors(bar->GetPane(4), QColor(128, 0, 0));
