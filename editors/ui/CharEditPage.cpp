@@ -17,10 +17,15 @@ CT7ZRCharEditPropPage::CT7ZRCharEditPropPage(const ShellContext& shell)
             static_cast<CGlyphView*>(Controls().Control(kFirstThumbnailId + k));
         thumbnails_[static_cast<size_t>(k)]->OnClick([this](int glyph) { SelectCharacter(glyph); });
     }
+    RefreshViews(); // named before the page is first shown, too
 }
 
 void CT7ZRCharEditPropPage::OnInitDialog() {
     CFormPage::OnInitDialog();
+    RefreshViews();
+}
+
+void CT7ZRCharEditPropPage::RefreshViews() {
     grid_->Refresh();
     for (CGlyphView* thumbnail : thumbnails_) thumbnail->Refresh();
 }
@@ -35,6 +40,6 @@ void CT7ZRCharEditPropPage::SelectCharacter(int k) {
     const int previous = form_.Current();
     form_.Select(k);
     thumbnails_[static_cast<size_t>(previous)]->Refresh();
-    thumbnails_[static_cast<size_t>(k)]->Refresh();
+    thumbnails_[static_cast<size_t>(form_.Current())]->Refresh();
     grid_->Refresh();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The Character Editor page of the Common Setting sheet: sixteen thumbnails "A" to "P" and the grid
 // of the current character, each a hand-painted CGlyphView.
-#include "model/Shell.h"
 #include "editors/forms/CharEditForm.h"
 #include "editors/ui/FormPage.h"
+#include "model/Shell.h"
 
 #include <array>
 
@@ -21,6 +21,7 @@ public:
     void OnInitDialog() override;
 
 private:
+    void RefreshViews();
     void ToggleGridPixel(int pixel);
     void SelectCharacter(int k);
 

@@ -103,6 +103,8 @@ TEST_F(CharEditPageView, TheGridTellsAScreenReaderWhatItShows) {
     QTest::mouseClick(page->Thumbnail(15), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(grid.accessibleName(), "P");
     EXPECT_EQ(page->Thumbnail(15)->accessibleName(), "P");
+    CT7ZRCharEditPropPage unshown(doc.Shell());
+    EXPECT_EQ(unshown.Grid()->accessibleName(), "A") << "named before the page is first shown";
 }
 
 TEST_F(CharEditPageView, AGridTooSmallForItsCellsPaintsNothingAndTakesNoClick) {
