@@ -110,6 +110,7 @@ TEST_P(CommonPagesView, Common1FollowsTheEditionAndTheMakerFlag) {
         EXPECT_EQ(c.Control(kC1Inactive)->isEnabled(), !Lmr());
         EXPECT_EQ(c.Control(kC1InactiveLabel)->isEnabled(), !Lmr());
         EXPECT_EQ(c.Button(kC1IdOut)->text(), Lmr() ? "ID Out (DTMF)" : "ID Out");
+        EXPECT_EQ(c.Button(kC1IdOut)->accessibleName(), Lmr() ? "ID Out (DTMF)" : "ID Out");
     }
 }
 

@@ -1,7 +1,7 @@
 // The program with its real editors, as a user meets it: the Common Setting sheet from the menu, and
 // Print > All of each edition into a PDF read back with pdftotext.
+#include "AppTestSupport.h"
 #include "app/App.h"
-#include "app/AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/CommonPropSheet.h"
 #include "app/EditorRegistry.h"
