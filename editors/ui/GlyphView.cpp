@@ -39,16 +39,17 @@ void CGlyphView::paintEvent(QPaintEvent* event) {
     CGlyphCells cells(width(), height());
     if (cells.Empty()) return;
     const int w = cells.w, h = cells.h;
+    const int right = kGlyphColumns * w, bottom = kGlyphRows * h;
     QPainter painter(this);
     const QColor background = Marked() ? QColor(192, 192, 192) : Qt::white;
     // The background inside the frame, then the grid lines and the pixels.
     if (IsGrid())
-        painter.fillRect(QRect(QPoint(1, 1), QPoint(8 * w - 3, 20 * h - 3)), background);
+        painter.fillRect(QRect(QPoint(1, 1), QPoint(right - 3, bottom - 3)), background);
     else
-        painter.fillRect(QRect(QPoint(1, 1), QPoint(8 * w - 2, 20 * h - 1)), background);
+        painter.fillRect(QRect(QPoint(1, 1), QPoint(right - 2, bottom - 1)), background);
     painter.setPen(QPen(Qt::black, 0));
-    for (int i = 1; i <= kGlyphColumns; ++i) painter.drawLine(i * w, 0, i * w, kGlyphRows * h - 1);
-    for (int i = 1; i <= kGlyphRows; ++i) painter.drawLine(0, i * h, kGlyphColumns * w - 1, i * h);
+    for (int i = 1; i <= kGlyphColumns; ++i) painter.drawLine(i * w, 0, i * w, bottom - 1);
+    for (int i = 1; i <= kGlyphRows; ++i) painter.drawLine(0, i * h, right - 1, i * h);
     const Glyph& glyph = Shown();
     const bool skipClear = !IsGrid() && !Marked();
     const int inset = IsGrid() ? 1 : 0; // the grid's cells keep a white rim

@@ -118,7 +118,8 @@ protected:
     CDialogControls& BoundControls() override { return Controls(); }
 };
 
-// A property page built from a template: the page's controls, without a dialog of its own.
+// A property page built from a template: the page's controls, without a dialog of its own (a page of
+// the Common Setting sheet over a form holds one: editors/ui/FormPage.h).
 class CTemplatePage : public QWidget {
     Q_OBJECT
 public:
