@@ -12,21 +12,8 @@
 // tree, never from controls.
 #include "app/print/PrinterDC.h"
 
-#include <functional>
-#include <utility>
-
 class IPrintSettings {
 public:
     virtual ~IPrintSettings() = default;
     virtual void PrintSettings(CPrinterDC& dc, CRect area) = 0;
-};
-
-// A print routine that is a plain function: a form's static routine bound to the tree it prints.
-class CPrintRoutine : public IPrintSettings {
-public:
-    explicit CPrintRoutine(std::function<void(CPrinterDC&, CRect)> print) : print_(std::move(print)) {}
-    void PrintSettings(CPrinterDC& dc, CRect area) override { print_(dc, area); }
-
-private:
-    std::function<void(CPrinterDC&, CRect)> print_;
 };

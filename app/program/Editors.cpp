@@ -18,10 +18,6 @@ template <class Dialog> std::unique_ptr<QDialog> Opened(CViewContext& c) {
     dialog->InitDialog();
     return dialog;
 }
-
-template <class Print> std::unique_ptr<IPrintSettings> Routine(Print print) {
-    return std::make_unique<CPrintRoutine>(std::move(print));
-}
 } // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
@@ -42,25 +38,15 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterPage(kPageCharEdit,
                           [](CViewContext& c) { return std::make_unique<CT7ZRCharEditPropPage>(c.shell); });
     registry.RegisterPrintSettings(kItemKeyDisp, [](CNode& root, int edition) {
-        return Routine([&root, edition](CPrinterDC& dc, CRect area) {
-            CT7ZRKeyDispForm::PrintSettings(dc, area, root, edition);
-        });
+        return std::make_unique<CT7ZRKeyDispPrint>(root, edition);
     });
-    registry.RegisterPrintSettings(kItemSetMode, [](CNode& root, int) {
-        return Routine(
-            [&root](CPrinterDC& dc, CRect area) { CT7ZRSetModeForm::PrintSettings(dc, area, root); });
-    });
+    registry.RegisterPrintSettings(
+        kItemSetMode, [](CNode& root, int) { return std::make_unique<CT7ZRSetModePrint>(root); });
     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) {
-        return Routine([&root, edition](CPrinterDC& dc, CRect area) {
-            CT7ZRCommon1Form::PrintSettings(dc, area, root, edition);
-        });
+        return std::make_unique<CT7ZRCommon1Print>(root, edition);
     });
-    registry.RegisterPrintSettings(kItemCommon2, [](CNode& root, int) {
-        return Routine(
-            [&root](CPrinterDC& dc, CRect area) { CT7ZRCommon2Form::PrintSettings(dc, area, root); });
-    });
-    registry.RegisterPrintSettings(kItemExpert, [](CNode& root, int) {
-        return Routine(
-            [&root](CPrinterDC& dc, CRect area) { CT7ZRExpertForm::PrintSettings(dc, area, root); });
-    });
+    registry.RegisterPrintSettings(
+        kItemCommon2, [](CNode& root, int) { return std::make_unique<CT7ZRCommon2Print>(root); });
+    registry.RegisterPrintSettings(kItemExpert,
+                                   [](CNode& root, int) { return std::make_unique<CT7ZRExpertPrint>(root); });
 }

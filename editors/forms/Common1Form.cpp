@@ -1,7 +1,7 @@
 #include "editors/forms/Common1Form.h"
 
 #include "editors/forms/NumberText.h"
-#include "editors/forms/SettingsPrint.h"
+#include "editors/forms/SettingRows.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -133,29 +133,27 @@ std::vector<std::pair<int, TextFilter>> CT7ZRCommon1Form::Filters() {
             {kC1Comment2, PrintableFilter()}};
 }
 
-void CT7ZRCommon1Form::PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition) {
-    const CNode* group = &NodeAtPath(root, kGroup);
-    const bool dealer = MakerOpensSetModeAccess(root);
+void CT7ZRCommon1Print::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode* group = &NodeAtPath(root_, kGroup);
+    const bool dealer = MakerOpensSetModeAccess(root_);
     auto text = [&](const char* node) { return GetChildText(group, node); };
     auto timer = [&](const char* node) { return TimerText(GetChildInt(group, node)); };
     std::string comment1, comment2;
     GetChildString(group, "Comment1", comment1);
     GetChildString(group, "Comment2", comment2);
-    std::vector<PrintRow> rows;
+    CSettingRows rows(dc, area, {15, 18});
     // A printout left on the bench must not give the passwords away.
-    rows.push_back({LoadString(IDS_COMMON1_USER_PASSWORD), kPrintUserPasswordMask});
-    if (dealer) rows.push_back({LoadString(IDS_COMMON1_DEALER_PASSCODE), kPrintDealerPasscodeMask});
-    rows.push_back({LoadString(IDS_COMMON1_PWR_ON_PASSWORD), text("PwrOnPswd")});
-    if (dealer) rows.push_back({LoadString(IDS_COMMON1_SET_MODE_ACCESS), text("SetModeAcs")});
-    rows.push_back({LoadString(IDS_COMMON1_AUTO_RESET_TIMER_A), timer("AutoResTimA")});
-    rows.push_back({LoadString(IDS_COMMON1_AUTO_RESET_TIMER_B), timer("AutoResTimB")});
-    if (edition != kEditionLMR) rows.push_back({LoadString(IDS_COMMON1_INACTIVE_TIMER), timer("InATim")});
-    rows.push_back({LoadString(IDS_COMMON1_TOT_TIMER), WholeSecondsText(GetChildInt(group, "TotTim"))});
-    rows.push_back({JoinedLabel(IDS_COMMON1_TOT, IDS_COMMON1_PENALTY_TIMER), timer("PenaltyTim")});
-    rows.push_back({LoadString(IDS_COMMON1_TOT) + " " + IdOutCaption(edition), text("IdOut")});
-    rows.push_back({JoinedLabel(IDS_COMMON1_TOT, IDS_COMMON1_BEEP), text("BeepOn")});
-    rows.push_back({kPrintCloneComment1, comment1});
-    rows.push_back({kPrintCloneComment2, comment2});
-    static constexpr int kWidths[] = {15, 18};
-    PrintCellRows(dc, area, kWidths, rows);
+    rows.Row({LoadString(IDS_COMMON1_USER_PASSWORD), kPrintUserPasswordMask});
+    if (dealer) rows.Row({LoadString(IDS_COMMON1_DEALER_PASSCODE), kPrintDealerPasscodeMask});
+    rows.Row({LoadString(IDS_COMMON1_PWR_ON_PASSWORD), text("PwrOnPswd")});
+    if (dealer) rows.Row({LoadString(IDS_COMMON1_SET_MODE_ACCESS), text("SetModeAcs")});
+    rows.Row({LoadString(IDS_COMMON1_AUTO_RESET_TIMER_A), timer("AutoResTimA")});
+    rows.Row({LoadString(IDS_COMMON1_AUTO_RESET_TIMER_B), timer("AutoResTimB")});
+    if (edition_ != kEditionLMR) rows.Row({LoadString(IDS_COMMON1_INACTIVE_TIMER), timer("InATim")});
+    rows.Row({LoadString(IDS_COMMON1_TOT_TIMER), WholeSecondsText(GetChildInt(group, "TotTim"))});
+    rows.Row({JoinedLabel(IDS_COMMON1_TOT, IDS_COMMON1_PENALTY_TIMER), timer("PenaltyTim")});
+    rows.Row({LoadString(IDS_COMMON1_TOT) + " " + IdOutCaption(edition_), text("IdOut")});
+    rows.Row({JoinedLabel(IDS_COMMON1_TOT, IDS_COMMON1_BEEP), text("BeepOn")});
+    rows.Row({kPrintCloneComment1, comment1});
+    rows.Row({kPrintCloneComment2, comment2});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The Common 1 page of the Common Setting sheet: passwords, access flags, timers, ID out, beep and the
 // two clone comment lines of "CommonSet.Common1".
-#include "app/print/PrinterDC.h"
+#include "app/print/PrintSettings.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
 #include "editors/forms/TextFilter.h"
@@ -50,9 +50,6 @@ public:
     bool IsVisible(int id) const override;
     // The live filters: digits for the passwords, printable characters for the comments.
     static std::vector<std::pair<int, TextFilter>> Filters();
-    // The page's settings on a print page, from the tree: the passwords masked, the dealer rows only
-    // when maker reserved opens them, the inactive timer only in PMR.
-    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition);
 
     std::string userPassword, dealerPasscode;
     std::string autoResetA, autoResetB, inactive, totTimer, penaltyTimer;
@@ -62,4 +59,16 @@ public:
 private:
     int edition_;
     int makerSetModeAccess_ = 0;
+};
+
+// The Common 1 page's printout (from the tree, without a window): the passwords masked, the dealer
+// rows only when maker reserved opens them, the inactive timer only in PMR.
+class CT7ZRCommon1Print : public IPrintSettings {
+public:
+    CT7ZRCommon1Print(CNode& root, int edition) : root_(root), edition_(edition) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
+    int edition_;
 };

@@ -1,7 +1,7 @@
 #include "editors/forms/Common2Form.h"
 
 #include "editors/forms/NumberText.h"
-#include "editors/forms/SettingsPrint.h"
+#include "editors/forms/SettingRows.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
@@ -99,22 +99,19 @@ bool CT7ZRCommon2Form::IsEnabled(int id) const {
     return true;
 }
 
-void CT7ZRCommon2Form::PrintSettings(CPrinterDC& dc, CRect area, CNode& root) {
-    const CNode* group = &NodeAtPath(root, kGroup);
+void CT7ZRCommon2Print::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode* group = &NodeAtPath(root_, kGroup);
     auto text = [&](const char* node) { return GetChildText(group, node); };
-    const std::vector<PrintRow> rows = {
-        {LoadString(IDS_COMMON2_LOCKOUT_PENALTY_TIMER), TimerText(GetChildInt(group, "LckOutPenTim"))},
-        {LoadString(IDS_COMMON2_TONE_BURST), text("TonBurst")},
-        {LoadString(IDS_COMMON2_REVERSE_BURST), ReverseBurstText(GetChildInt(group, "RevBurst"))},
-        {JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_TYPE), text("ScrmType")},
-        {JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_GROUP_CODE), text("ScrmGrp")},
-        {JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_SYNC_CAPTURE), text("SyncCap")},
-        {JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_TONE_START_TIMING), text("TonStrTim")},
-        {JoinedLabel(IDS_COMMON2_MAN_DOWN, IDS_COMMON2_ON), text("ManDnOn")},
-        {JoinedLabel(IDS_COMMON2_MAN_DOWN, IDS_COMMON2_TIMER),
-         ManDownTimerText(GetChildInt(group, "ManDnTim"))},
-        {LoadString(IDS_COMMON2_DATA_OUT), text("TrDataOut")},
-    };
-    static constexpr int kWidths[] = {20, 18};
-    PrintCellRows(dc, area, kWidths, rows);
+    CSettingRows rows(dc, area, {20, 18});
+    rows.Row({LoadString(IDS_COMMON2_LOCKOUT_PENALTY_TIMER), TimerText(GetChildInt(group, "LckOutPenTim"))});
+    rows.Row({LoadString(IDS_COMMON2_TONE_BURST), text("TonBurst")});
+    rows.Row({LoadString(IDS_COMMON2_REVERSE_BURST), ReverseBurstText(GetChildInt(group, "RevBurst"))});
+    rows.Row({JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_TYPE), text("ScrmType")});
+    rows.Row({JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_GROUP_CODE), text("ScrmGrp")});
+    rows.Row({JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_SYNC_CAPTURE), text("SyncCap")});
+    rows.Row({JoinedLabel(IDS_COMMON2_SCRAMBLER, IDS_COMMON2_TONE_START_TIMING), text("TonStrTim")});
+    rows.Row({JoinedLabel(IDS_COMMON2_MAN_DOWN, IDS_COMMON2_ON), text("ManDnOn")});
+    rows.Row({JoinedLabel(IDS_COMMON2_MAN_DOWN, IDS_COMMON2_TIMER),
+              ManDownTimerText(GetChildInt(group, "ManDnTim"))});
+    rows.Row({LoadString(IDS_COMMON2_DATA_OUT), text("TrDataOut")});
 }

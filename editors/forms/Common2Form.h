@@ -1,7 +1,7 @@
 #pragma once
 // The Common 2 page of the Common Setting sheet: lockout penalty timer, CTCSS bursts, scrambler, man
 // down and transceiver data out of "CommonSet.Common2".
-#include "app/print/PrinterDC.h"
+#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -36,8 +36,6 @@ public:
     void Exchange(IDataExchange& dx) override;
     // The man-down timer follows its "ON" box.
     bool IsEnabled(int id) const override;
-    // The page's settings on a print page, from the tree.
-    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root);
 
     std::string lockoutPenalty, reverseBurst, manDownTimer;
     CComboList toneBurst{true}, scramblerType, groupCode, syncCapture, toneStartTiming;
@@ -48,3 +46,13 @@ public:
 std::string ReverseBurstText(int value);
 // value x 0.1 with one decimal: the man-down timer.
 std::string ManDownTimerText(int value);
+
+// The Common 2 page's printout (from the tree, without a window).
+class CT7ZRCommon2Print : public IPrintSettings {
+public:
+    explicit CT7ZRCommon2Print(CNode& root) : root_(root) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
+};

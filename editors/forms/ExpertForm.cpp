@@ -1,7 +1,7 @@
 #include "editors/forms/ExpertForm.h"
 
 #include "editors/forms/NumberText.h"
-#include "editors/forms/SettingsPrint.h"
+#include "editors/forms/SettingRows.h"
 #include "model/Decimal.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -130,23 +130,20 @@ void CT7ZRExpertForm::Exchange(IDataExchange& dx) {
     dx.Text(kUserCtcss, userCtcss);
 }
 
-void CT7ZRExpertForm::PrintSettings(CPrinterDC& dc, CRect area, CNode& root) {
-    const CNode& expert = NodeAtPath(root, kGroup);
+void CT7ZRExpertPrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode& expert = NodeAtPath(root_, kGroup);
     auto timer = [&](size_t i) { return ExpertTimerText(expert, kTimers[i]); };
-    const std::vector<PrintRow> rows = {
-        {LoadString(IDS_EXPERT_FAST_SCAN_TIMER), timer(0)},
-        {LoadString(IDS_EXPERT_SLOW_SCAN_TIMER), timer(1)},
-        {LoadString(IDS_EXPERT_USER_CTCSS_FREQ), UserCtcssText(expert)},
-        {JoinedLabel(IDS_EXPERT_EMERGENCY, IDS_EXPERT_SW_ON_TIMER), timer(2)},
-        {JoinedLabel(IDS_EXPERT_EMERGENCY, IDS_EXPERT_SW_OFF_TIMER), timer(3)},
-        {JoinedLabel(IDS_EXPERT_EMERGENCY, IDS_EXPERT_START_REPEAT_TIMER), timer(4)},
-        {LoadString(IDS_EXPERT_LOW_BEEP_FREQ), BeepFrequencyText(expert, "BeepFreqL")},
-        {LoadString(IDS_EXPERT_HIGH_BEEP_FREQ), BeepFrequencyText(expert, "BeepFreqH")},
-        {LoadString(IDS_EXPERT_TX_DTCS_INVERSE), GetChildText(&expert, "DTCSInvTx")},
-        {LoadString(IDS_EXPERT_RX_DTCS_INVERSE), GetChildText(&expert, "DTCSInvRx")},
-        {JoinedLabel(IDS_EXPERT_PWR_SAVE, IDS_EXPERT_START_TIMER1), timer(5)},
-        {JoinedLabel(IDS_EXPERT_PWR_SAVE, IDS_EXPERT_START_TIMER2), timer(6)},
-    };
-    static constexpr int kWidths[] = {18, 18};
-    PrintCellRows(dc, area, kWidths, rows);
+    CSettingRows rows(dc, area, {18, 18});
+    rows.Row({LoadString(IDS_EXPERT_FAST_SCAN_TIMER), timer(0)});
+    rows.Row({LoadString(IDS_EXPERT_SLOW_SCAN_TIMER), timer(1)});
+    rows.Row({LoadString(IDS_EXPERT_USER_CTCSS_FREQ), UserCtcssText(expert)});
+    rows.Row({JoinedLabel(IDS_EXPERT_EMERGENCY, IDS_EXPERT_SW_ON_TIMER), timer(2)});
+    rows.Row({JoinedLabel(IDS_EXPERT_EMERGENCY, IDS_EXPERT_SW_OFF_TIMER), timer(3)});
+    rows.Row({JoinedLabel(IDS_EXPERT_EMERGENCY, IDS_EXPERT_START_REPEAT_TIMER), timer(4)});
+    rows.Row({LoadString(IDS_EXPERT_LOW_BEEP_FREQ), BeepFrequencyText(expert, "BeepFreqL")});
+    rows.Row({LoadString(IDS_EXPERT_HIGH_BEEP_FREQ), BeepFrequencyText(expert, "BeepFreqH")});
+    rows.Row({LoadString(IDS_EXPERT_TX_DTCS_INVERSE), GetChildText(&expert, "DTCSInvTx")});
+    rows.Row({LoadString(IDS_EXPERT_RX_DTCS_INVERSE), GetChildText(&expert, "DTCSInvRx")});
+    rows.Row({JoinedLabel(IDS_EXPERT_PWR_SAVE, IDS_EXPERT_START_TIMER1), timer(5)});
+    rows.Row({JoinedLabel(IDS_EXPERT_PWR_SAVE, IDS_EXPERT_START_TIMER2), timer(6)});
 }

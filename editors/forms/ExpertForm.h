@@ -1,7 +1,7 @@
 #pragma once
 // The Expert page of the Common Setting sheet: scan, emergency and power-save timers, the beep
 // frequencies, DTCS inversion and the user CTCSS tone of "CommonSet.Expert".
-#include "app/print/PrinterDC.h"
+#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -38,10 +38,19 @@ public:
     // it was; the nodes clamp what they get.
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
-    // The page's settings on a print page, from the tree (the user tone third, not where the page has it).
-    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root);
 
     std::array<std::string, kExpertTimerCount> timers; // indexed like ExpertTimers()
     std::string beepLow, beepHigh, userCtcss;
     CComboList dtcsInvTx, dtcsInvRx;
+};
+
+// The Expert page's printout (from the tree, without a window): the user tone third, not where the
+// page has it.
+class CT7ZRExpertPrint : public IPrintSettings {
+public:
+    explicit CT7ZRExpertPrint(CNode& root) : root_(root) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
 };

@@ -1,6 +1,6 @@
 #include "editors/forms/KeyDispForm.h"
 
-#include "editors/forms/SettingsPrint.h"
+#include "editors/forms/SettingRows.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -210,21 +210,19 @@ std::vector<std::pair<int, TextFilter>> CT7ZRKeyDispForm::Filters() {
     return {{kKdOpeningText, FreeTextFilter(24)}};
 }
 
-void CT7ZRKeyDispForm::PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition) {
-    const CNode* group = &NodeAtPath(root, kGroup);
-    std::vector<PrintRow> rows;
+void CT7ZRKeyDispPrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode* group = &NodeAtPath(root_, kGroup);
+    CSettingRows rows(dc, area, {15, 41});
     for (auto [mode, column] :
          {std::pair{"Conv", IDS_KEYDISP_CONVENTIONAL}, std::pair{"SmTr", IDS_KEYDISP_SMARTRUNK}})
         for (const KeyRow& row : kRows)
-            rows.push_back({JoinedLabel(IDS_KEYDISP_KEY_ASSIGN, column) + " " + LoadString(row.labelText),
-                            GetChildText(group, KeyNode(row, mode))});
+            rows.Row({JoinedLabel(IDS_KEYDISP_KEY_ASSIGN, column) + " " + LoadString(row.labelText),
+                      GetChildText(group, KeyNode(row, mode))});
     std::string text;
     GetChildString(group, "Text", text);
-    rows.push_back({LoadString(IDS_KEYDISP_OPENING_TEXT), text});
-    rows.push_back({LoadString(IDS_KEYDISP_RF_POWER_SELECTION), GetChildText(group, "RFPwrSel")});
-    if (edition != kEditionLMR)
-        rows.push_back({LoadString(IDS_KEYDISP_MR_CODE_DISPLAY), GetChildText(group, "MRCodeDisp")});
-    rows.push_back({LoadString(IDS_KEYDISP_ROTARY_SELECTOR), GetChildText(group, "RotSel")});
-    static constexpr int kWidths[] = {15, 41};
-    PrintCellRows(dc, area, kWidths, rows);
+    rows.Row({LoadString(IDS_KEYDISP_OPENING_TEXT), text});
+    rows.Row({LoadString(IDS_KEYDISP_RF_POWER_SELECTION), GetChildText(group, "RFPwrSel")});
+    if (edition_ != kEditionLMR)
+        rows.Row({LoadString(IDS_KEYDISP_MR_CODE_DISPLAY), GetChildText(group, "MRCodeDisp")});
+    rows.Row({LoadString(IDS_KEYDISP_ROTARY_SELECTOR), GetChildText(group, "RotSel")});
 }

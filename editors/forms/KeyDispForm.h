@@ -1,7 +1,7 @@
 #pragma once
 // The Key & Display Assign page of the Common Setting sheet: the functions of the eight programmable
 // keys for conventional and SmarTrunk operation, and the display items of "CommonSet.KeyDisp".
-#include "app/print/PrinterDC.h"
+#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -49,9 +49,6 @@ public:
     bool IsVisible(int id) const override;
     // The opening text: printable characters, 24 symbols.
     static std::vector<std::pair<int, TextFilter>> Filters();
-    // The page's settings on a print page, from the tree: the keys as the nodes hold them ("Moni(Audi)"),
-    // MR/Code Display only in PMR.
-    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root, int edition);
 
     std::array<CComboList, kKeyCount> conv, smTr; // in row order
     std::string openingText;
@@ -68,3 +65,15 @@ std::vector<std::pair<int, std::string>> KeyListNames();
 
 // The text the key nodes give a conventional list entry (the LMR list's "Moni" is "Moni(Audi)").
 std::string KeyNodeText(const std::string& listText);
+
+// The Key & Display Assign page's printout (from the tree, without a window): the keys as the nodes
+// hold them ("Moni(Audi)"), MR/Code Display only in PMR.
+class CT7ZRKeyDispPrint : public IPrintSettings {
+public:
+    CT7ZRKeyDispPrint(CNode& root, int edition) : root_(root), edition_(edition) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
+    int edition_;
+};

@@ -1,6 +1,6 @@
 #include "editors/forms/SetModeForm.h"
 
-#include "editors/forms/SettingsPrint.h"
+#include "editors/forms/SettingRows.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
@@ -111,12 +111,10 @@ void CT7ZRSetModeForm::Exchange(IDataExchange& dx) {
     }
 }
 
-void CT7ZRSetModeForm::PrintSettings(CPrinterDC& dc, CRect area, CNode& root) {
-    const CNode& group = NodeAtPath(root, kGroup);
-    std::vector<PrintRow> rows;
+void CT7ZRSetModePrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode& group = NodeAtPath(root_, kGroup);
+    CSettingRows rows(dc, area, {15, 18, 18});
     for (const SetModeItem& item : kItems)
-        rows.push_back(
+        rows.Row(
             {LoadString(item.label), SetModeValueText(group, item), GetChildText(&group, item.offerNode)});
-    static constexpr int kWidths[] = {15, 18, 18};
-    PrintCellRows(dc, area, kWidths, rows);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The Set Mode page of the Common Setting sheet: the ten items of the transceiver's set mode and, for
 // each, whether the user may change it there ("CommonSet.SetMode").
-#include "app/print/PrinterDC.h"
+#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -43,11 +43,20 @@ public:
     // ten offers.
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
-    // The page's settings on a print page, from the tree: label, value and offer of every item.
-    static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root);
 
     // Indexed like SetModeItems(): an edit item uses its text, a list item its list.
     std::array<std::string, kSetModeItemCount> texts;
     std::array<CComboList, kSetModeItemCount> values;
     std::array<CComboList, kSetModeItemCount> offers;
+};
+
+// The Set Mode page's printout (from the tree, without a window): label, value and offer of every
+// item.
+class CT7ZRSetModePrint : public IPrintSettings {
+public:
+    explicit CT7ZRSetModePrint(CNode& root) : root_(root) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
 };

@@ -5,7 +5,7 @@
 // The views are made while the page's base is built, before the form exists: they only keep a
 // reference to it until the page is shown.
 CT7ZRCharEditPropPage::CT7ZRCharEditPropPage(const ShellContext& shell)
-    : CFormPage(CharEditTemplate(), form_, shell,
+    : CFormPage(CharEditTemplate(), form_, shell, nullptr,
                 [this](const CControlTemplate& control, QWidget& parent) -> QWidget* {
                     int glyph = control.id == kCharGridId ? -1 : control.id - kFirstThumbnailId;
                     return new CGlyphView(form_, glyph, &parent);

@@ -2,7 +2,7 @@
 // The Character Editor page of the Common Setting sheet: sixteen thumbnails "A" to "P" and the grid
 // of the current character, each a hand-painted CGlyphView.
 #include "editors/forms/CharEditForm.h"
-#include "editors/ui/FormPage.h"
+#include "editors/ui/TemplateDialog.h"
 #include "model/Shell.h"
 
 #include <array>

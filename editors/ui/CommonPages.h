@@ -1,13 +1,13 @@
 #pragma once
 // The pages of the Common Setting sheet (the character editor: CharEditPage.h). Each is made with the
 // shell's context each time the sheet opens (registered in app/program/Editors.cpp).
-#include "model/Shell.h"
 #include "editors/forms/Common1Form.h"
 #include "editors/forms/Common2Form.h"
 #include "editors/forms/ExpertForm.h"
 #include "editors/forms/KeyDispForm.h"
 #include "editors/forms/SetModeForm.h"
-#include "editors/ui/FormPage.h"
+#include "editors/ui/TemplateDialog.h"
+#include "model/Shell.h"
 
 class CT7ZRKeyDispPropPage : public CFormPage {
     Q_OBJECT

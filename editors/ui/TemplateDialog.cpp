@@ -66,20 +66,20 @@ CNode& CFormBinding::Root() const {
     return *root;
 }
 
-void CFormBinding::MarkModified() {
+void CFormBinding::MarkModified() const {
     SetDocumentModified(shell_, true);
 }
 
 void CFormBinding::UpdateData(bool saving) {
-    BoundControls().Exchange(form_, saving);
+    controls_.Exchange(form_, saving);
 }
 
 void CFormBinding::ApplyRules() {
-    BoundControls().ApplyRules(form_);
+    controls_.ApplyRules(form_);
 }
 
 void CFormBinding::RefreshOnChange(int id) {
-    BoundControls().OnChange(id, [this] {
+    controls_.OnChange(id, [this] {
         UpdateData(true);
         ApplyRules();
     });
@@ -98,23 +98,15 @@ void CFormBinding::StoreForm() {
 
 CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
                          QWidget* parent, CDialogControls::CustomFactory custom)
-    : CTemplateDialog(dialog, parent, std::move(custom)), CFormBinding(form, shell) {}
-
-void CFormDialog::OnInitDialog() {
-    LoadForm();
-}
-
-bool CFormDialog::OnOK() {
-    StoreForm();
-    return true;
-}
+    : CTemplateDialog(dialog, parent, std::move(custom)), CFormBinding(Controls(), form, shell) {}
 
 CTemplatePage::CTemplatePage(const CDialogTemplate& dialog, QWidget* parent,
                              CDialogControls::CustomFactory custom)
-    : QWidget(parent), controls_(dialog, *this, std::move(custom)) {
+    : CPropertyPage(QString::fromLatin1(dialog.caption), parent),
+      controls_(dialog, *this, std::move(custom)) {
     setFixedSize(controls_.ClientSize());
 }
 
-QString CTemplatePage::Caption() const {
-    return QString::fromLatin1(controls_.Template().caption);
-}
+CFormPage::CFormPage(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell, QWidget* parent,
+                     CDialogControls::CustomFactory custom)
+    : CTemplatePage(dialog, parent, std::move(custom)), CFormBinding(Controls(), form, shell) {}

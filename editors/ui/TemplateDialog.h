@@ -25,8 +25,8 @@
 //     CScanListDlg dialog(Shell(), 3, this);
 //     if (dialog.DoModal(GetFrame()->Modal()) == IDOK) ReloadRow(2);
 //
+#include "app/CommonPropSheet.h"
 #include "editors/ui/DialogControls.h"
-
 #include "model/Shell.h"
 
 #include <QDialog>
@@ -71,41 +71,34 @@ private:
     int result_ = 0;
 };
 
-// What a dialog or a page over a form of the shell's document does with it: opening loads the form
-// from the document's tree, copies the members into the controls and applies the rules; OK reads the
-// controls back and stores the form.
+// A form bound to the controls of a dialog or page and to the shell's document.
 class CFormBinding {
 public:
-    CFormBinding(CForm& form, const ShellContext& shell) : form_(form), shell_(shell) {}
-    virtual ~CFormBinding() = default;
-    CFormBinding(const CFormBinding&) = delete;
-    CFormBinding& operator=(const CFormBinding&) = delete;
+    CFormBinding(CDialogControls& controls, CForm& form, const ShellContext& shell)
+        : controls_(controls), form_(form), shell_(shell) {}
 
-    CForm& Form() { return form_; }
+    CForm& Form() const { return form_; }
     const ShellContext& Shell() const { return shell_; }
     // The document's tree (a programming error, std::logic_error, without one).
     CNode& Root() const;
-    void MarkModified();
+    void MarkModified() const;
     // Members to controls (false) or controls to members (true).
     void UpdateData(bool saving);
     void ApplyRules();
     // On every change of control id, the controls are read into the members and the rules applied.
     void RefreshOnChange(int id);
-    // Opening: load, members to controls, rules.
+    // Opening: the form from the tree, the members into the controls, the rules.
     void LoadForm();
-    // OK: controls to members, store.
+    // OK: the controls into the members, the form into the tree.
     void StoreForm();
 
-protected:
-    // The controls the form is shown in.
-    virtual CDialogControls& BoundControls() = 0;
-
 private:
+    CDialogControls& controls_;
     CForm& form_;
     ShellContext shell_;
 };
 
-// A dialog over a form of the shell's document.
+// A dialog over a form: opening loads the form, OK stores it.
 class CFormDialog : public CTemplateDialog, public CFormBinding {
     Q_OBJECT
 public:
@@ -113,22 +106,35 @@ public:
                 QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
 
 protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
-    CDialogControls& BoundControls() override { return Controls(); }
+    void OnInitDialog() override { LoadForm(); }
+    bool OnOK() override {
+        StoreForm();
+        return true;
+    }
 };
 
-// A property page built from a template: the page's controls, without a dialog of its own (a page of
-// the Common Setting sheet over a form holds one: editors/ui/FormPage.h).
-class CTemplatePage : public QWidget {
+// A page of the common-setting sheet (app/CommonPropSheet.h) built from a template; its tab text is
+// the template's caption.
+class CTemplatePage : public CPropertyPage {
     Q_OBJECT
 public:
     explicit CTemplatePage(const CDialogTemplate& dialog, QWidget* parent = nullptr,
                            CDialogControls::CustomFactory custom = {});
     CDialogControls& Controls() { return controls_; }
-    // The tab text.
-    QString Caption() const;
 
 private:
     CDialogControls controls_;
+};
+
+// A page over a form: its first showing loads the form; StoreSettings stores it, and does nothing for
+// a page that was never shown.
+class CFormPage : public CTemplatePage, public CFormBinding {
+    Q_OBJECT
+public:
+    CFormPage(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+              QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
+    void OnInitDialog() override { LoadForm(); }
+    void StoreSettings() override {
+        if (IsShown()) StoreForm();
+    }
 };

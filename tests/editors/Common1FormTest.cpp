@@ -191,7 +191,7 @@ TEST_P(Common1, PrintShowsTheRowsOfTheEditionWithThePasswordsMasked) {
         SetMakerAccess(access);
         SetChildInt(&Group(), "SetModeAcs", 1);
         auto printed = print_test::PrintOnePage([&](CPrinterDC& dc, CRect area) {
-            CT7ZRCommon1Form::PrintSettings(dc, area, doc.Root(), GetParam());
+            CT7ZRCommon1Print(doc.Root(), GetParam()).PrintSettings(dc, area);
         });
         Rows rows = {{"User Password", "****"}};
         if (access) rows.push_back({"Dealer Passcode", "******"});

@@ -113,7 +113,7 @@ TEST_F(Common2, PrintShowsEveryRowWithItsJoinedLabel) {
     Set("ManDnTim", 125);
     Set("TrDataOut", 0);
     auto printed = print_test::PrintOnePage(
-        [&](CPrinterDC& dc, CRect area) { CT7ZRCommon2Form::PrintSettings(dc, area, doc.Root()); });
+        [&](CPrinterDC& dc, CRect area) { CT7ZRCommon2Print(doc.Root()).PrintSettings(dc, area); });
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(print_test::Body(printed), (Rows{{"Lockout Penalty Timer", "3.000"},
                                                {"CTCSS Tone Burst", "Phase"},

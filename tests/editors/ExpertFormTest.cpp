@@ -109,7 +109,7 @@ TEST_F(Expert, PrintPutsTheUserToneThirdAndJoinsGroupLabels) {
     Set("PwrSavTim1", 50);
     Set("PwrSavTim2", 60);
     auto printed = print_test::PrintOnePage(
-        [&](CPrinterDC& dc, CRect area) { CT7ZRExpertForm::PrintSettings(dc, area, doc.Root()); });
+        [&](CPrinterDC& dc, CRect area) { CT7ZRExpertPrint(doc.Root()).PrintSettings(dc, area); });
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(print_test::Body(printed), (Rows{{"Fast Scan Timer", "0.250"},
                                                {"Slow Scan Timer", "0.300"},

@@ -131,7 +131,7 @@ TEST_P(KeyDisp, PrintShowsTheKeysAsTheNodesHoldThemAndTheEditionsDisplayRows) {
     SetChildString(&Group(), "Text", "WELCOME");
     SetChildInt(&Group(), "RotSel", 1);
     auto printed = print_test::PrintOnePage([&](CPrinterDC& dc, CRect area) {
-        CT7ZRKeyDispForm::PrintSettings(dc, area, doc.Root(), GetParam());
+        CT7ZRKeyDispPrint(doc.Root(), GetParam()).PrintSettings(dc, area);
     });
     auto rows = print_test::Body(printed);
     ASSERT_EQ(rows.size(), Lmr() ? 19u : 20u);

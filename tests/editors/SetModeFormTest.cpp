@@ -100,7 +100,7 @@ TEST_F(SetMode, PrintShowsValueAndOfferOfEveryItem) {
     Set("PerVoxDelay", 0);
     Set("PerLight", 1);
     auto printed = print_test::PrintOnePage(
-        [&](CPrinterDC& dc, CRect area) { CT7ZRSetModeForm::PrintSettings(dc, area, doc.Root()); });
+        [&](CPrinterDC& dc, CRect area) { CT7ZRSetModePrint(doc.Root()).PrintSettings(dc, area); });
     auto rows = print_test::Body(printed);
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(printed.texts[0], (V{" ", " ", " "}));

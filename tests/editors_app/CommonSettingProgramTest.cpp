@@ -8,7 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/QtPrinterDC.h"
 #include "editors/forms/Common1Form.h"
-#include "editors/ui/FormPage.h"
+#include "editors/ui/TemplateDialog.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "tests/support/RecordingBeeper.h"
