@@ -2,9 +2,12 @@
 // shows a stand-in that says which editor belongs there.
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
+#include "editors/forms/SettingRows.h"
 #include "editors/ui/CharEditPage.h"
 #include "editors/ui/CommonPages.h"
 #include "editors/ui/MakerReservedDlg.h"
+#include "editors/ui/ToneDialogs.h"
+#include "editors/ui/ToneSheets.h"
 
 #include <QApplication>
 
@@ -49,4 +52,26 @@ void RegisterEditors(CEditorRegistry& registry) {
         kItemCommon2, [](CNode& root, int) { return std::make_unique<CT7ZRCommon2Print>(root); });
     registry.RegisterPrintSettings(kItemExpert,
                                    [](CNode& root, int) { return std::make_unique<CT7ZRExpertPrint>(root); });
+    registry.RegisterSheet(kView2ToneRx,
+                           [](CViewContext& c) { return std::make_unique<T7ZR2ToneRxSheet>(c); });
+    registry.RegisterSheet(kView5ToneRx,
+                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneRxSheet>(c); });
+    registry.RegisterSheet(kView5ToneTx,
+                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneTxSheet>(c); });
+    registry.RegisterSheet(kView5ToneFormat,
+                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneFormatSheet>(c); });
+    registry.RegisterSheet(kView5ToneUserTone,
+                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneUserToneSheet>(c); });
+    registry.RegisterSettingDialog(kItem2ToneTxCode, Opened<CT7ZR2ToneTxCodeDlg>);
+    registry.RegisterSettingDialog(kItem2ToneSetting, Opened<CT7ZR2ToneSettingDlg>);
+    registry.RegisterSettingDialog(kItem5ToneSetting, Opened<CT7ZR5ToneSettingDlg>);
+    registry.RegisterPrintSettings(kItem2ToneTxCode, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneTxCodeDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItem2ToneSetting, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneSettingDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItem5ToneSetting, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR5ToneSettingDlgForm::PrintRows);
+    });
 }

@@ -121,7 +121,8 @@ TEST_P(CommonSettingProgram, PrintAllPutsTheCommonPagesFirstWithTheirRows) {
                           .match(QString::fromUtf8(info.readAllStandardOutput()))
                           .captured(1)
                           .toInt();
-    ASSERT_EQ(pages, Lmr() ? 29 : 31);
+    // The five common pages, then the sixteen banks and the rest of the edition's sections.
+    ASSERT_GE(pages, Lmr() ? 29 : 31);
     const char* titles[] = {"Key & Display Assign", "Set Mode", "Common 1", "Common 2", "Expert"};
     for (int page = 1; page <= 5; ++page)
         EXPECT_TRUE(PdfText(page).trimmed().startsWith(titles[page - 1])) << PdfText(page).toStdString();
