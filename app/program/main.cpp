@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorn"));
-    QApplication::setApplicationName(QStringLiteral("WK-T7ZR"));
-    QApplication::setApplicationDisplayName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
+    // No display name: Qt would append it to every window title ("Open — WK-T7ZR").
+    QApplication::setApplicationName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
 
     CSettingsProfile profile;
     CMessageBoxPrompt prompt(QString::fromStdString(LoadString(IDS_APP_TITLE)));
