@@ -3,6 +3,7 @@
 #include "app/EditorRegistry.h"
 #include "app/Modal.h"
 #include "app/QtPrinterDC.h"
+#include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
 #include "clone/ui/MessageBoxPrompt.h"
 #include "clone/ui/SettingsProfile.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // No display name: Qt would append it to every window title ("Open — WK-T7ZR").
     QApplication::setApplicationName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
 
+    CQuitOnSignal quitOnSignal;
     CSettingsProfile profile;
     CMessageBoxPrompt prompt(QString::fromStdString(LoadString(IDS_APP_TITLE)));
     CQtModalRunner modal;
