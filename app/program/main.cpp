@@ -11,10 +11,20 @@
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
     // A second start ends at once: no window, no message, no setting, no temporary file.
     CSingleInstance instance;
-    if (!instance.Acquire()) return 0;
+    if (!instance.Acquire()) {
+        if (instance.GetError() == EWOULDBLOCK) return 0;
+        // Not a second start: without its lock the program cannot run, and says why.
+        std::fprintf(stderr, "WK-T7ZR cannot start: the lock file %s cannot be made (%s).\n",
+                     CSingleInstance::LockPath().c_str(), std::strerror(instance.GetError()));
+        return 1;
+    }
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorn"));
