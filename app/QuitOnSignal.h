@@ -1,7 +1,8 @@
 #pragma once
-// SIGTERM, SIGINT and SIGHUP end the program as Exit does, without the save question (nobody is
-// there to answer it): the event loop returns, so the settings are written and the temporary files
-// removed. Killed by the default action, the program would leave both undone.
+// SIGTERM, SIGINT and SIGHUP end the program as Exit does: its windows are closed (a modified
+// document gets the save question first, and Cancel keeps the program running), the event loop
+// returns, the settings are written and the temporary files removed. Killed by the default action,
+// the program would lose the edits without asking and leave the rest undone.
 #include <QObject>
 
 class QSocketNotifier;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program from outside: SIGTERM, SIGINT or SIGHUP ends it with status 0, its settings written and
+# The program from outside: SIGTERM, SIGINT or SIGHUP ends it (unmodified) with status 0, its settings written and
 # no temporary file left behind. Usage: EndOnSignal.sh PATH-TO-WKT7ZR
 set -u
 program=$1
