@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program from outside: SIGTERM, SIGINT or SIGHUP ends it (unmodified) with status 0, its settings written and
-# no temporary file left behind. Usage: EndOnSignal.sh PATH-TO-WKT7ZR
+# The program from outside: SIGTERM, SIGINT or SIGHUP ends it (its document unmodified) with status
+# 0, its settings written and no temporary file left behind. Usage: EndOnSignal.sh PATH-TO-WKT7ZR
 set -u
 program=$1
 work=$(mktemp -d)
