@@ -6,8 +6,8 @@
 
 #include <QPushButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
