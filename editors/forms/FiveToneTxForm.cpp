@@ -95,14 +95,6 @@ const CDialogTemplate& FiveToneTxCodeTemplate() {
     return kTemplate;
 }
 
-const std::array<const char*, CT7ZR5ToneTxCodeDlgForm::kChecks>& CT7ZR5ToneTxCodeDlgForm::CheckNodes() {
-    return kCheckNodes;
-}
-
-const std::array<int, CT7ZR5ToneTxCodeDlgForm::kChecks>& CT7ZR5ToneTxCodeDlgForm::CheckIds() {
-    return kCheckIds;
-}
-
 void CT7ZR5ToneTxCodeDlgForm::Load(CNode& root) {
     CNode& entry = NodeAtPath(root, FiveToneTxCodePath(rowNumber_));
     GetChildString(&entry, "TxCode", code);

@@ -37,10 +37,8 @@ public:
     static TextFilter CodeRule();
     static TextFilter TextRule();
 
-    // The boxes' nodes, in the order they are stored: InpDigit1..7, UpDate, ABCDec, ABCAud, Sel.
+    // The boxes, in the order they are stored: InpDigit1..7, UpDate, ABCDec, ABCAud, Sel.
     static constexpr size_t kChecks = 11;
-    static const std::array<const char*, kChecks>& CheckNodes();
-    static const std::array<int, kChecks>& CheckIds();
 
     std::string code, text;
     std::array<int, kChecks> checks{};

@@ -28,6 +28,9 @@ constexpr CControlTemplate kControls[] = {
 
 constexpr CDialogTemplate kTemplate{29024, "Edit User Tone", 115, 100, "Arial", 9, kControls};
 
+// A user tone's number as the sheet shows it: one hexadecimal digit.
+constexpr const char* kDigits = "0123456789ABCDEF";
+
 // The typed window: off while "Auto" is set.
 constexpr int kWindowControls[] = {22800, 22801, 22802, 22804, 22805};
 
@@ -77,7 +80,7 @@ std::string FiveToneUserTonePath(int index) {
 std::vector<std::string> FiveToneUserToneRowTexts(CNode& root, int row) {
     const CNode& tone = NodeAtPath(root, FiveToneUserTonePath(row));
     return {
-        std::string(1, "0123456789ABCDEF"[row]),
+        std::string(1, kDigits[row]),
         FreqTextCut(tone, "Enc", 0),
         FreqTextCut(tone, "DecL", 0),
         FreqTextCut(tone, "DecH", 0),
@@ -86,7 +89,7 @@ std::vector<std::string> FiveToneUserToneRowTexts(CNode& root, int row) {
 
 std::string FiveToneUserToneStatusText(int selectedRow) {
     if (selectedRow < 0) return "     ";
-    return std::string(" - ") + "0123456789ABCDEF"[selectedRow & 15];
+    return std::string(" - ") + kDigits[selectedRow % 16];
 }
 
 const SheetDescriptor& FiveToneUserToneSheetDescriptor() {
