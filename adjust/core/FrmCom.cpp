@@ -8,6 +8,9 @@ frmCom::frmCom(ICommControl& control, ITimerControl& timer, const ITickSource& t
     Reset();
 }
 
+// The control may outlive the form: it must not call back into it.
+frmCom::~frmCom() { control_.onComm = nullptr; }
+
 void frmCom::SetClient(IComFormClient* client, clsCmcKdt3Sequence* sequence) {
     client_ = client;
     sequence_ = sequence;

@@ -24,6 +24,9 @@ public:
     static constexpr int kOutBufferSize = 1024;
 
     frmCom(ICommControl& control, ITimerControl& timer, const ITickSource& ticks);
+    ~frmCom();
+    frmCom(const frmCom&) = delete;
+    frmCom& operator=(const frmCom&) = delete;
 
     void SetClient(IComFormClient* client, clsCmcKdt3Sequence* sequence);
 
