@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -14,14 +15,23 @@
 CQtTimerControl::CQtTimerControl(std::function<void()> tick) {
     timer_.setInterval(50);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(tick)] { tick(); });
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, tick);
+    QObject::connect(&wake_, &QTimer::timeout, std::move(tick));
 }
 
 void CQtTimerControl::SetEnabled(bool enabled) {
-    if (enabled)
+    if (enabled) {
         timer_.start();
-    else
+    } else {
         timer_.stop();
+        wake_.stop();
+    }
+}
+
+void CQtTimerControl::WakeIn(int32_t ms) {
+    if (timer_.isActive()) wake_.start(std::max<int32_t>(ms, 0));
 }
 
 int CQtMessageBox::Show(const std::string& title, const std::string& text) {
