@@ -35,9 +35,9 @@ void CQtTimerControl::WakeIn(int32_t ms) {
 }
 
 int CQtMessageBox::Show(const std::string& title, const std::string& text) {
-    QString body = QString::fromStdString(text);
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), body, QMessageBox::Ok, parent_);
+    // The text as given, CR LF included: the label breaks it like a lone LF.
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return kButtonOk;
