@@ -18,6 +18,8 @@ CNode& NodeAtPath(CNode& root, std::string_view path);
 CNode* GetActiveRoot(const ShellContext& shell);
 CNode* FindByPath(const ShellContext& shell, std::string_view path);
 void SetDocumentModified(const ShellContext& shell, bool flag);
+// The edition of the active document (0 LMR, 1 PMR); LMR without a document.
+int GetActiveEdition(const ShellContext& shell);
 
 // A named child of parent; a missing child throws a std::logic_error naming it.
 CNode& ChildOf(const CNode& parent, std::string_view name);

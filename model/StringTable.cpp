@@ -179,6 +179,27 @@ const std::map<int, std::string>& Table() {
         {IDS_MAKER_RX_FAST_TIMER, "RX Fast Timer"},
         {IDS_MAKER_MUTE_TX, "TX"},
         {IDS_MAKER_MUTE_RX, "RX"},
+        // Labels of the Edit DTMF Autodial dialog.
+        {IDS_DTMF_CODE, "Code"},
+        {IDS_DTMF_TEXT, "Text"},
+        // Labels of the DTMF Setting dialog.
+        {IDS_DTMFSET_DTMF_TIMER, "DTMF Timer"},
+        {IDS_DTMFSET_1ST_TIMER, "1st Timer"},
+        {IDS_DTMFSET_MARK_TIMER, "[*][#] Timer"},
+        // Labels of the Edit Continuous Tone dialog.
+        {IDS_CTONE_RX, "RX"},
+        {IDS_CTONE_TX, "TX"},
+        {IDS_CTONE_SIMPLEX, "Simplex"},
+        // Labels of the Edit Scan List dialog.
+        {IDS_SCANLIST_MODE, "Mode"},
+        {IDS_SCANLIST_TEXT, "Text"},
+        {IDS_SCANLIST_TEXT_ON, "ON/OFF"},
+        {IDS_SCANLIST_PWR_SAVE, "PWR Save"},
+        // Labels of the Scan Setting dialog.
+        {IDS_SCANSET_PWR_ON_SCAN, "Power ON Scan"},
+        {IDS_SCANSET_STOP_TIMER, "Stop Timer"},
+        {IDS_SCANSET_RESUME_TIMER, "Resume Timer"},
+        {IDS_SCANSET_AUTO_CH_CALL, "Auto CH Call"},
     };
     return table;
 }

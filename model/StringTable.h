@@ -155,6 +155,27 @@ enum StringId : int {
     IDS_MAKER_RX_FAST_TIMER = 22526,
     IDS_MAKER_MUTE_TX = 22528,
     IDS_MAKER_MUTE_RX = 22529,
+    // Labels of the Edit DTMF Autodial dialog.
+    IDS_DTMF_CODE = 21929,
+    IDS_DTMF_TEXT = 21930,
+    // Labels of the DTMF Setting dialog.
+    IDS_DTMFSET_DTMF_TIMER = 20815,
+    IDS_DTMFSET_1ST_TIMER = 20816,
+    IDS_DTMFSET_MARK_TIMER = 20817,
+    // Labels of the Edit Continuous Tone dialog.
+    IDS_CTONE_RX = 20910,
+    IDS_CTONE_TX = 20911,
+    IDS_CTONE_SIMPLEX = 20912,
+    // Labels of the Edit Scan List dialog.
+    IDS_SCANLIST_MODE = 20600,
+    IDS_SCANLIST_TEXT = 20602,
+    IDS_SCANLIST_TEXT_ON = 20604,
+    IDS_SCANLIST_PWR_SAVE = 20605,
+    // Labels of the Scan Setting dialog.
+    IDS_SCANSET_PWR_ON_SCAN = 20703,
+    IDS_SCANSET_STOP_TIMER = 20705,
+    IDS_SCANSET_RESUME_TIMER = 20706,
+    IDS_SCANSET_AUTO_CH_CALL = 20707,
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).

@@ -1,6 +1,9 @@
 #include "editors/forms/DialogTemplate.h"
+#include "editors/forms/CtoneForm.h"
+#include "editors/forms/DtmfForm.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/forms/MchDlgForm.h"
+#include "editors/forms/ScanListForm.h"
 #include "model/ModelManager.h"
 
 #include <vector>
@@ -11,6 +14,11 @@ std::span<const CDialogTemplate* const> AllDialogTemplates() {
         &MchDlgTemplate(kEditionLMR),
         &MchDlgTemplate(kEditionPMR),
         &MakerReservedTemplate(),
+        &DtmfAutodialTemplate(),
+        &DtmfSettingTemplate(),
+        &CtoneTemplate(),
+        &ScanListTemplate(),
+        &ScanSettingTemplate(),
     };
     return all;
 }

@@ -1,5 +1,8 @@
 #include "editors/forms/NumberText.h"
 
+#include "model/Decimal.h"
+#include "model/NodeAccess.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -19,9 +22,19 @@ int ParseIntSaturated(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+std::string SecondsText(const CNode& parent, std::string_view name, double unit) {
+    return FormatFixed(GetChildInt(&parent, name) * unit, 3);
+}
+
 std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) value = 0;
     char buffer[512];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
+}
+
+bool SetChildScaled(CNode* parent, std::string_view name, std::string_view text, int scale) {
+    if (!ParseDecimalPrefix(text)) return false;
+    SetChildInt(parent, name, ParseScaled(text, scale));
+    return true;
 }

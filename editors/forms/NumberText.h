@@ -8,5 +8,15 @@
 // clamp then gives its limit.
 int ParseIntSaturated(std::string_view text);
 
+class CNode;
+
+// parent's child name, a count of steps of unit seconds (0.001, 0.01, 0.1 or 1), in seconds with three
+// decimals: "%1.3Lf" of count x unit, which for whole seconds is "%d.000".
+std::string SecondsText(const CNode& parent, std::string_view name, double unit);
+
 // value with decimals digits after the point ("%1.3f" for 3), rounded, always with a ".".
 std::string FormatFixed(double value, int decimals);
+
+// Stores ParseScaled(text, scale) into parent's child name (which clamps it) when text begins with a
+// number; a text that does not ("", "abc", "nan", "inf") leaves the node as it was. True when stored.
+bool SetChildScaled(CNode* parent, std::string_view name, std::string_view text, int scale);

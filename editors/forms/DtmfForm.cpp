@@ -1,0 +1,127 @@
+#include "editors/forms/DtmfForm.h"
+
+#include "editors/forms/NumberText.h"
+#include "model/ModelManager.h"
+#include "model/NodeAccess.h"
+#include "model/StringTable.h"
+
+#include <stdexcept>
+
+namespace {
+
+using K = ControlKind;
+
+// The labels are 27 units wide, not 31, so that they end where their edits begin.
+// clang-format off
+constexpr CControlTemplate kAutodialControls[] = {
+    {21929,         K::Label,    4,  4,  27,  8, IDS_DTMF_CODE},
+    {kDtmfCodeEdit, K::Edit,    31,  4, 165, 12, 0, nullptr, kUpperCase, 24},
+    {21930,         K::Label,    4, 20,  27,  8, IDS_DTMF_TEXT},
+    {kDtmfTextEdit, K::Edit,    31, 20, 165, 12},
+    {IDOK,          K::Button, 120, 40,  36, 14, 0, "OK", kDefaultButton},
+    {IDCANCEL,      K::Button, 160, 40,  36, 14, 0, "Cancel"},
+};
+
+constexpr CControlTemplate kSettingControls[] = {
+    {20815,                  K::Label,    4,  4, 52,  8, IDS_DTMFSET_DTMF_TIMER},
+    {kDtmfTimerEdit,         K::Edit,    60,  4, 52, 12},
+    {20816,                  K::Label,    4, 20, 52,  8, IDS_DTMFSET_1ST_TIMER},
+    {kDtmf1stTimerEdit,      K::Edit,    60, 20, 52, 12},
+    {20817,                  K::Label,    4, 36, 52,  8, IDS_DTMFSET_MARK_TIMER},
+    {kDtmfMarkTimerEdit,     K::Edit,    60, 36, 52, 12},
+    {IDOK,                   K::Button,  36, 56, 36, 14, 0, "OK", kDefaultButton},
+    {IDCANCEL,               K::Button,  76, 56, 36, 14, 0, "Cancel"},
+};
+// clang-format on
+
+constexpr CDialogTemplate kAutodialTemplate{29020, "Edit DTMF Autodial", 200, 58, "Arial",
+                                            9,     kAutodialControls};
+constexpr CDialogTemplate kSettingTemplate{29008, "DTMF Setting", 118, 76, "Arial", 9, kSettingControls};
+
+constexpr const char* kDtmfCom = "DTMFAutoD.DTMFCom";
+constexpr double kTimerStep = 0.01; // the timers count 10 ms
+constexpr int kTimerScale = 100;    // steps per second
+
+constexpr int kMaxSymbols = 24;
+
+} // namespace
+
+std::string DtmfEntryPath(int entry) {
+    if (entry < 1 || entry > kDtmfEntries)
+        throw std::logic_error("DTMF autodial entry " + std::to_string(entry));
+    return "DTMFAutoD.DTMFDial.AD" + std::to_string(entry);
+}
+
+std::string DtmfEntryName(int edition, int entry) {
+    if (edition == kEditionLMR && entry == 7) return "Emergency";
+    if (edition == kEditionLMR && entry == 8) return "Log / ID";
+    return std::to_string(entry);
+}
+
+std::vector<std::string> DtmfRowTexts(CNode& root, int edition, int row) {
+    const CNode& entry = NodeAtPath(root, DtmfEntryPath(row + 1));
+    std::string code, text;
+    GetChildString(&entry, "Code", code);
+    ReplaceChars(code, "*", "E");
+    ReplaceChars(code, "#", "F");
+    GetChildString(&entry, "Text", text);
+    return {DtmfEntryName(edition, row + 1), code, text};
+}
+
+std::string DtmfStatusText(int edition, int selectedRow) {
+    if (selectedRow < 0) return "     ";
+    return " - " + DtmfEntryName(edition, selectedRow + 1);
+}
+
+const CDialogTemplate& DtmfAutodialTemplate() {
+    return kAutodialTemplate;
+}
+
+void CT7ZRDtmfAutodialDlgForm::Load(CNode& root) {
+    const CNode& entry = NodeAtPath(root, DtmfEntryPath(entry_));
+    GetChildString(&entry, "Code", code);
+    GetChildString(&entry, "Text", text);
+}
+
+void CT7ZRDtmfAutodialDlgForm::Store(CNode& root) {
+    CNode& entry = NodeAtPath(root, DtmfEntryPath(entry_));
+    SetChildString(&entry, "Code", code);
+    SetChildString(&entry, "Text", text);
+}
+
+void CT7ZRDtmfAutodialDlgForm::Exchange(IDataExchange& dx) {
+    dx.Text(kDtmfCodeEdit, code);
+    dx.Text(kDtmfTextEdit, text);
+}
+
+TextFilter CT7ZRDtmfAutodialDlgForm::CodeRule() {
+    return CharsFilter("ABCDEF0123456789*# ");
+}
+
+TextFilter CT7ZRDtmfAutodialDlgForm::TextRule() {
+    return FreeTextFilter(kMaxSymbols);
+}
+
+const CDialogTemplate& DtmfSettingTemplate() {
+    return kSettingTemplate;
+}
+
+void CT7ZRDtmfSettingDlgForm::Load(CNode& root) {
+    const CNode& com = NodeAtPath(root, kDtmfCom);
+    dtmfTimer = SecondsText(com, "DTMFTim", kTimerStep);
+    firstTimer = SecondsText(com, "1stTim", kTimerStep);
+    markTimer = SecondsText(com, "MarkTim", kTimerStep);
+}
+
+void CT7ZRDtmfSettingDlgForm::Store(CNode& root) {
+    CNode& com = NodeAtPath(root, kDtmfCom);
+    SetChildScaled(&com, "DTMFTim", dtmfTimer, kTimerScale);
+    SetChildScaled(&com, "1stTim", firstTimer, kTimerScale);
+    SetChildScaled(&com, "MarkTim", markTimer, kTimerScale);
+}
+
+void CT7ZRDtmfSettingDlgForm::Exchange(IDataExchange& dx) {
+    dx.Text(kDtmfTimerEdit, dtmfTimer);
+    dx.Text(kDtmf1stTimerEdit, firstTimer);
+    dx.Text(kDtmfMarkTimerEdit, markTimer);
+}
