@@ -115,6 +115,27 @@ std::string MakerValueText(const CNode& makerR, const MakerSetting& s) {
     return GetChildText(&makerR, s.node);
 }
 
+std::string MakerPrintLabel(const MakerSetting& s) {
+    const std::string& label = LoadString(s.labelText);
+    return s.groupText ? LoadString(s.groupText) + " " + label : label;
+}
+
+void CT7ZRMakerReservedPrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const int line = dc.GetLineStep();
+    const int w = dc.GetCharWidth('W');
+    const CNode& makerR = NodeAtPath(root_, "MakerR");
+    int top = area.top;
+    auto row = [&](const std::string& label, const std::string& value) {
+        CRect labelCell{area.left, top, area.left + 15 * w, top + line};
+        CRect valueCell{labelCell.right, top, labelCell.right + 18 * w, top + line};
+        dc.DrawCell(labelCell, label, LVCFMT_LEFT);
+        dc.DrawCell(valueCell, value, LVCFMT_LEFT);
+        top += line;
+    };
+    row(" ", " ");
+    for (const MakerSetting& s : kSettings) row(MakerPrintLabel(s), MakerValueText(makerR, s));
+}
+
 void CT7ZRMakerReservedForm::Load(CNode& root) {
     CNode& makerR = NodeAtPath(root, "MakerR");
     for (size_t i = 0; i < std::size(kSettings); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 // The Maker Reserved dialog: the alignment settings under "MakerR", shown as the technician reads them.
+#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
@@ -34,6 +35,8 @@ std::span<const MakerSetting> MakerSettings();
 
 // The text a setting shows (and prints) for the node's value.
 std::string MakerValueText(const CNode& makerR, const MakerSetting& setting);
+// Its printed label: the group's text, a blank and the label's ("SQL Delay Reset Timer").
+std::string MakerPrintLabel(const MakerSetting& setting);
 
 class CT7ZRMakerReservedForm : public CForm {
 public:
@@ -48,4 +51,15 @@ public:
     std::array<std::string, kSettingCount> texts;
     std::array<int, kSettingCount> checks{};
     std::array<CComboList, kSettingCount> lists;
+};
+
+// The print routine of section 47: the twenty settings as rows of a label cell and a value cell under
+// a first row of two blank cells. It reads the tree, never a dialog.
+class CT7ZRMakerReservedPrint : public IPrintSettings {
+public:
+    explicit CT7ZRMakerReservedPrint(CNode& root) : root_(root) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
 };

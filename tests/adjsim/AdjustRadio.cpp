@@ -230,7 +230,7 @@ std::optional<int> AdjSimSent::Signed(int n) const {
 void AdjSimSent::Note(int n, int value) {
     if (n < 0 || n > 255) return;
     values_[static_cast<size_t>(n)] = value & 0xFF;
-    if (n != kSpeedChange && n != kReadout) lastSub_ = n;
+    lastSub_ = n;
 }
 
 AdjSimReadout AdjSimConstant(int value) {

@@ -501,9 +501,9 @@ std::vector<AdjSimFrame> AdjSimLog::FramesOf(uint8_t command, int subCommand) co
     return out;
 }
 
-std::string AdjSimLog::Text() const {
+std::string AdjSimLog::Text(std::optional<AdjSimTime> from) const {
     std::string text;
-    const AdjSimTime origin = frames.empty() ? AdjSimTime{} : frames.front().feTime;
+    const AdjSimTime origin = from ? *from : frames.empty() ? AdjSimTime{} : frames.front().feTime;
     for (const AdjSimFrame& f : frames) {
         char head[96];
         const double ms = std::chrono::duration<double, std::milli>(f.start - origin).count();

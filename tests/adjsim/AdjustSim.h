@@ -80,10 +80,12 @@ public:
     int Byte(int n) const { return n >= 0 && n < 256 ? values_[static_cast<size_t>(n)] : -1; }
     // The same read as a signed byte (-128..127), as the filter items use it; nullopt when none yet.
     std::optional<int> Signed(int n) const;
-    // The sub-command and value (a byte) of the last adjust value of any sub-command but 1 and 3.
+    // The sub-command and value (a byte) of the last adjust value, whatever its sub-command; -1 when none
+    // yet. Speed changes (1) and readout requests (3) are no values.
     int LastSubCommand() const { return lastSub_; }
     int LastByte() const { return lastSub_ < 0 ? -1 : values_[static_cast<size_t>(lastSub_)]; }
 
+    // The transceiver took value (a byte) for sub-command n.
     void Note(int n, int value);
 
 private:
@@ -200,8 +202,9 @@ struct AdjSimLog {
     std::vector<uint8_t> Bytes() const;
     // The frames with this command (and, for E8, this sub-command; -1 any), in order.
     std::vector<AdjSimFrame> FramesOf(uint8_t command, int subCommand = -1) const;
-    // One line per frame: milliseconds since the first frame, rate, heard/understood marks, hex.
-    std::string Text() const;
+    // One line per frame: milliseconds from origin (default: the first frame's first FE) to its first
+    // byte, its rate, "heard" or "-----" and "+" when understood, its FE count and its bytes in hex.
+    std::string Text(std::optional<AdjSimTime> origin = std::nullopt) const;
 };
 
 class CAdjustSim {

@@ -214,11 +214,12 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     CAdjustSim sim(config);
+    const AdjSimTime started = config.clock();
     if (trace)
-        sim.OnFrame([](const AdjSimFrame& frame) {
+        sim.OnFrame([started](const AdjSimFrame& frame) {
             AdjSimLog one;
             one.frames.push_back(frame);
-            std::fputs(one.Text().c_str(), stderr);
+            std::fputs(one.Text(started).c_str(), stderr);
         });
     std::string error;
     if (!sim.Start(&error)) {
@@ -234,7 +235,7 @@ int main(int argc, char** argv) {
     const AdjSimLog log = sim.Log();
     if (!logPath.empty()) {
         std::ofstream out(logPath, std::ios::binary);
-        out << log.Text();
+        out << log.Text(started);
         if (!out) std::fprintf(stderr, "t7zr-adjsim: cannot write %s\n", logPath.c_str());
     }
     const AdjSimCounts& c = log.counts;

@@ -1,9 +1,11 @@
 #include "editors/forms/MakerReservedForm.h"
 #include "MchFormSupport.h"
+#include "app/print/RecordingPrinterDC.h"
 #include "editors/forms/DialogTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,56 @@ TEST_F(MakerReserved, TypedNumbersAreScaledRoundedAndClamped) {
     Text(form, 22555) = "10.71"; // off the 25 kHz grid: unchanged
     form.Store(doc.Root());
     EXPECT_EQ(Get("IfFreq"), -10700000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MakerReserved, PrintsTwentySettingsUnderABlankRow) {
+    Set("MutTimRx", 15);
+    Set("SetModeAcs", 1);
+    Set("DtcsPolTx", 1);
+    CRecordingPrinterDC dc;
+    ASSERT_TRUE(dc.StartDoc("WK-T7ZR"));
+    dc.StartPage();
+    const CRect area{100, 200, 1900, 2700};
+    CT7ZRMakerReservedPrint(doc.Root()).PrintSettings(dc, area);
+    dc.EndPage();
+    dc.EndDoc();
+    ASSERT_EQ(dc.pages.size(), 1u);
+    EXPECT_TRUE(dc.strays.empty());
+
+    std::vector<std::string> texts = dc.pages[0].Texts();
+    ASSERT_EQ(texts.size(), 42u);
+    EXPECT_EQ(texts[0], " ");
+    EXPECT_EQ(texts[1], " ");
+    const std::vector<std::pair<std::string, std::string>> some = {
+        {"SQL Delay", "OFF"},
+        {"SQL Delay Reset Timer", "0.050"},
+        {"DTCS TX Polarity", "- (Minus)"},
+        {"IF Frequency (MHz)", "-47.25000"},
+        {"Mute Timer RX", "0.015"},
+        {"Set Mode Access", "Enable"},
+    };
+    for (const auto& [label, value] : some) {
+        auto at = std::find(texts.begin(), texts.end(), label);
+        ASSERT_NE(at, texts.end()) << label;
+        ASSERT_NE(at + 1, texts.end());
+        EXPECT_EQ(*(at + 1), value) << label;
+    }
+    EXPECT_EQ(texts[40], "Set Mode Access");
+
+    // Framed cells of 15 and 18 "W" widths, one line each, from the area's corner.
+    const int w = dc.GetCharWidth('W');
+    const int line = dc.GetLineStep();
+    std::vector<CRect> frames;
+    for (const auto& op : dc.pages[0].ops)
+        if (op.kind == CRecordingPrinterDC::Op::kFrame) frames.push_back(op.rect);
+    ASSERT_EQ(frames.size(), 42u);
+    EXPECT_EQ(frames[0], (CRect{100, 200, 100 + 15 * w, 200 + line}));
+    EXPECT_EQ(frames[1], (CRect{100 + 15 * w, 200, 100 + 33 * w, 200 + line}));
+    EXPECT_EQ(frames[41], (CRect{100 + 15 * w, 200 + 20 * line, 100 + 33 * w, 200 + 21 * line}));
 }
 
 } // namespace

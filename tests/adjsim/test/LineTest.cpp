@@ -147,7 +147,8 @@ TEST_F(AdjSimLine, FramesAtAnotherSpeedAreLoggedButNotHeard) {
     EXPECT_EQ(log.frames[0].rate, 19200);
     EXPECT_FALSE(log.frames[0].heard);
     EXPECT_EQ(log.counts.unheard, 1);
-    EXPECT_EQ(pc.Drain(100ms), Frame(kIdentify)); // the echo, and nothing else
+    EXPECT_EQ(pc.Receive(Frame(kIdentify).size()), Frame(kIdentify)); // the echo...
+    EXPECT_EQ(pc.Drain(50ms), Bytes());                               // ... and nothing else
 }
 
 TEST_F(AdjSimLine, ReadoutsFollowTheValuesSent) {
@@ -210,11 +211,11 @@ TEST_F(AdjSimLine, GapHoldsTheRecordBack) {
         c.faults.noEcho = true;
     });
     CPcSide pc(sim.SlavePath(), B9600);
+    const auto sent = std::chrono::steady_clock::now();
     pc.Send(Frame(kCloneRead));
-    EXPECT_EQ(pc.Receive(kRecordFrame).size(), kRecordFrame);
-    const auto first = std::chrono::steady_clock::now();
-    EXPECT_EQ(pc.Receive(kRecordFrame).size(), kRecordFrame);
-    EXPECT_GE(std::chrono::steady_clock::now() - first, 140ms);
+    EXPECT_EQ(pc.Receive(2 * kRecordFrame).size(), 2 * kRecordFrame);
+    // The pause begins once the request is in and record 1 has gone: record 2 comes no sooner.
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 150ms);
     pc.Receive(766 * kRecordFrame + kEndFrame);
 }
 
