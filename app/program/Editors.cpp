@@ -2,6 +2,8 @@
 // shows a stand-in that says which editor belongs there.
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
+#include "editors/ui/ListEditorDialogs.h"
+#include "editors/ui/ListEditorSheets.h"
 #include "editors/ui/MakerReservedDlg.h"
 
 #include <QApplication>
@@ -14,9 +16,19 @@ template <class Dialog> std::unique_ptr<QDialog> Opened(CViewContext& c) {
     dialog->InitDialog();
     return dialog;
 }
+
+// A table sheet, made once at start-up.
+template <class Sheet> std::unique_ptr<CTableView> Made(CViewContext& c) {
+    return std::make_unique<Sheet>(c);
+}
 } // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
+    registry.RegisterSheet(kViewDtmf, Made<CT7ZRDtmfSheet>);
+    registry.RegisterSheet(kViewCtone, Made<T7ZRCtoneSheet>);
+    registry.RegisterSheet(kViewScanList, Made<T7ZRScanListSheet>);
+    registry.RegisterSettingDialog(kItemDtmfSetting, Opened<CT7ZRDtmfSettingDlg>);
+    registry.RegisterSettingDialog(kItemScanSetting, Opened<CT7ZRScanSettingDlg>);
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
     registry.RegisterPrintSettings(
         kItemMakerReserved, [](CNode& root) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });

@@ -22,9 +22,24 @@ constexpr CControlTemplate kControls[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    // title format        default min  max  text back print width ("W"s)
+    {"No.",  LVCFMT_RIGHT, 40,     40,  100, -1,  -1,  3},
+    {"RX",   LVCFMT_LEFT,  55,     30,  200, -1,  -1,  6},
+    {"TX",   LVCFMT_LEFT,  55,     30,  200, -1,  -1,  6},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"Continuous Tone", kCtoneEntries, "Column_CtoneSheet", kSheetMenuOthers,
+                                 kColumns};
+
 constexpr CDialogTemplate kTemplate{29015, "Edit Continuous Tone", 102, 68, "Arial", 9, kControls};
 
 } // namespace
+
+const SheetDescriptor& CtoneSheetDescriptor() {
+    return kSheet;
+}
 
 std::string CtoneEntryPath(int tone) {
     if (tone < 1 || tone > kCtoneEntries) throw std::logic_error("continuous tone " + std::to_string(tone));

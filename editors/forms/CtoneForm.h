@@ -4,6 +4,7 @@
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ class CNode;
 
 inline constexpr int kCtoneEntries = 9;
 
+// The sheet "Continuous Tone": nine rows of three columns.
+const SheetDescriptor& CtoneSheetDescriptor();
 // The pair of number n (1..9): "ContTon.Tone<n>".
 std::string CtoneEntryPath(int tone);
 // The cells of sheet row (0..8), column 0 first: the number, the receive tone, the transmit tone or

@@ -34,8 +34,18 @@ constexpr CControlTemplate kSettingControls[] = {
 };
 // clang-format on
 
-constexpr CDialogTemplate kAutodialTemplate{29020, "Edit DTMF Autodial", 200, 58, "Arial",
-                                            9,     kAutodialControls};
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    // title     format        default min  max  text back print width ("W"s)
+    {"Autodial", LVCFMT_LEFT,  65,     40,  200, -1,  -1,  8},
+    {"Code",     LVCFMT_LEFT,  210,    40,  250, -1,  -1,  20},
+    {"Text",     LVCFMT_LEFT,  80,     40,  200, -1,  -1,  43},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"DTMF Autodial", kDtmfEntries, "Column_DtmfSheet", kSheetMenuOthers,
+                                 kColumns};
+
+constexpr CDialogTemplate kAutodial{29020, "Edit DTMF Autodial", 200, 58, "Arial", 9, kAutodialControls};
 constexpr CDialogTemplate kSettingTemplate{29008, "DTMF Setting", 118, 76, "Arial", 9, kSettingControls};
 
 constexpr const char* kDtmfCom = "DTMFAutoD.DTMFCom";
@@ -45,6 +55,10 @@ constexpr int kTimerScale = 100;    // steps per second
 constexpr int kMaxSymbols = 24;
 
 } // namespace
+
+const SheetDescriptor& DtmfSheetDescriptor() {
+    return kSheet;
+}
 
 std::string DtmfEntryPath(int entry) {
     if (entry < 1 || entry > kDtmfEntries)
@@ -74,7 +88,7 @@ std::string DtmfStatusText(int edition, int selectedRow) {
 }
 
 const CDialogTemplate& DtmfAutodialTemplate() {
-    return kAutodialTemplate;
+    return kAutodial;
 }
 
 void CT7ZRDtmfAutodialDlgForm::Load(CNode& root) {

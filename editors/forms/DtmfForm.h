@@ -4,6 +4,7 @@
 // ("DTMFAutoD.DTMFCom") with its printout.
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
 #include <string>
@@ -13,6 +14,8 @@ class CNode;
 
 inline constexpr int kDtmfEntries = 8;
 
+// The sheet "DTMF Autodial": eight rows of three columns.
+const SheetDescriptor& DtmfSheetDescriptor();
 // The entry of number n (1..8): "DTMFAutoD.DTMFDial.AD<n>".
 std::string DtmfEntryPath(int entry);
 // What names entry n (1..8) in column 0 and in the caption strip: its number, except in the LMR

@@ -36,6 +36,18 @@ constexpr CControlTemplate kSettingControls[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr ColumnDescriptor kColumns[] = {
+    // title        format       default min  max  text back print width ("W"s)
+    {"List",        LVCFMT_LEFT, 40,     40,  100, -1,  -1,  4},
+    {"Mode",        LVCFMT_LEFT, 55,     30,  200, -1,  -1,  10},
+    {"Text",        LVCFMT_LEFT, 80,     30,  200, -1,  -1,  43},
+    {"Text ON/OFF", LVCFMT_LEFT, 85,     30,  200, -1,  -1,  8},
+    {"PWR Save",    LVCFMT_LEFT, 70,     30,  200, -1,  -1,  7},
+};
+// clang-format on
+constexpr SheetDescriptor kSheet{"Scan List", kScanLists, "Column_ScanListSheet", kSheetMenuOthers, kColumns};
+
 constexpr CDialogTemplate kListTemplate{29013, "Edit Scan List", 181, 95, "Arial", 9, kListControls};
 constexpr CDialogTemplate kSettingTemplate{29007, "Scan Setting", 131, 87, "Arial", 9, kSettingControls};
 
@@ -46,6 +58,10 @@ constexpr int kTimerScale = 10;    // steps per second
 constexpr int kMaxSymbols = 24;
 
 } // namespace
+
+const SheetDescriptor& ScanListSheetDescriptor() {
+    return kSheet;
+}
 
 std::string ScanListPath(int list) {
     if (list < 1 || list > kScanLists) throw std::logic_error("scan list " + std::to_string(list));

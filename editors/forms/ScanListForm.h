@@ -5,6 +5,7 @@
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
 #include <string>
@@ -14,6 +15,8 @@ class CNode;
 
 inline constexpr int kScanLists = 10;
 
+// The sheet "Scan List": ten rows of five columns.
+const SheetDescriptor& ScanListSheetDescriptor();
 // The list of number n (1..10): "ScanList.ScanModeList.List<n>".
 std::string ScanListPath(int list);
 // The "Mode" text of list as the editors show it: while the rotary selector works on banks, the
