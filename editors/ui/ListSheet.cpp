@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-
 namespace {
 constexpr int kMaxEditText = 127;
 
