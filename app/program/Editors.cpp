@@ -31,5 +31,10 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterSettingDialog(kItemScanSetting, Opened<CT7ZRScanSettingDlg>);
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
     registry.RegisterPrintSettings(
-        kItemMakerReserved, [](CNode& root) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
+        kItemMakerReserved, [](CNode& root, int) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
+    registry.RegisterPrintSettings(
+        kItemDtmfSetting, [](CNode& root, int) { return std::make_unique<CT7ZRDtmfSettingPrint>(root); });
+    registry.RegisterPrintSettings(kItemScanSetting, [](CNode& root, int edition) {
+        return std::make_unique<CT7ZRScanSettingPrint>(root, edition);
+    });
 }

@@ -1,6 +1,7 @@
 #include "editors/forms/DtmfForm.h"
 
 #include "editors/forms/NumberText.h"
+#include "editors/forms/SettingRows.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -49,6 +50,19 @@ constexpr CDialogTemplate kAutodial{29020, "Edit DTMF Autodial", 200, 58, "Arial
 constexpr CDialogTemplate kSettingTemplate{29008, "DTMF Setting", 118, 76, "Arial", 9, kSettingControls};
 
 constexpr const char* kDtmfCom = "DTMFAutoD.DTMFCom";
+
+// The dialog's timers in the order of its edits and printed rows.
+struct Timer {
+    int edit;
+    int label;
+    const char* node;
+};
+constexpr Timer kTimers[] = {
+    {kDtmfTimerEdit, IDS_DTMFSET_DTMF_TIMER, "DTMFTim"},
+    {kDtmf1stTimerEdit, IDS_DTMFSET_1ST_TIMER, "1stTim"},
+    {kDtmfMarkTimerEdit, IDS_DTMFSET_MARK_TIMER, "MarkTim"},
+};
+static_assert(std::size(kTimers) == std::tuple_size_v<decltype(CT7ZRDtmfSettingDlgForm::timers)>);
 constexpr double kTimerStep = 0.01; // the timers count 10 ms
 constexpr int kTimerScale = 100;    // steps per second
 
@@ -122,20 +136,20 @@ const CDialogTemplate& DtmfSettingTemplate() {
 
 void CT7ZRDtmfSettingDlgForm::Load(CNode& root) {
     const CNode& com = NodeAtPath(root, kDtmfCom);
-    dtmfTimer = SecondsText(com, "DTMFTim", kTimerStep);
-    firstTimer = SecondsText(com, "1stTim", kTimerStep);
-    markTimer = SecondsText(com, "MarkTim", kTimerStep);
+    for (size_t i = 0; i < timers.size(); ++i) timers[i] = SecondsText(com, kTimers[i].node, kTimerStep);
 }
 
 void CT7ZRDtmfSettingDlgForm::Store(CNode& root) {
     CNode& com = NodeAtPath(root, kDtmfCom);
-    SetChildScaled(&com, "DTMFTim", dtmfTimer, kTimerScale);
-    SetChildScaled(&com, "1stTim", firstTimer, kTimerScale);
-    SetChildScaled(&com, "MarkTim", markTimer, kTimerScale);
+    for (size_t i = 0; i < timers.size(); ++i) SetChildScaled(&com, kTimers[i].node, timers[i], kTimerScale);
 }
 
 void CT7ZRDtmfSettingDlgForm::Exchange(IDataExchange& dx) {
-    dx.Text(kDtmfTimerEdit, dtmfTimer);
-    dx.Text(kDtmf1stTimerEdit, firstTimer);
-    dx.Text(kDtmfMarkTimerEdit, markTimer);
+    for (size_t i = 0; i < timers.size(); ++i) dx.Text(kTimers[i].edit, timers[i]);
+}
+
+void CT7ZRDtmfSettingPrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode& com = NodeAtPath(root_, kDtmfCom);
+    CSettingRows rows(dc, area, {15, 18});
+    for (const Timer& t : kTimers) rows.Row({LoadString(t.label), SecondsText(com, t.node, kTimerStep)});
 }

@@ -1,6 +1,7 @@
 #include "editors/forms/ScanListForm.h"
 
 #include "editors/forms/NumberText.h"
+#include "editors/forms/SettingRows.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -150,4 +151,14 @@ void CT7ZRScanSettingDlgForm::Exchange(IDataExchange& dx) {
 
 bool CT7ZRScanSettingDlgForm::IsVisible(int id) const {
     return id != kScanAutoChCall || edition_ != kEditionLMR;
+}
+
+void CT7ZRScanSettingPrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    const CNode& com = NodeAtPath(root_, kScanCom);
+    CSettingRows rows(dc, area, {15, 18});
+    rows.Row({LoadString(IDS_SCANSET_STOP_TIMER), SecondsText(com, "StopTim", kTimerStep)});
+    rows.Row({LoadString(IDS_SCANSET_RESUME_TIMER), SecondsText(com, "ResTim", kTimerStep)});
+    rows.Row({LoadString(IDS_SCANSET_PWR_ON_SCAN), GetChildText(&com, "PwrOnScan")});
+    if (edition_ != kEditionLMR)
+        rows.Row({LoadString(IDS_SCANSET_AUTO_CH_CALL), GetChildText(&com, "AutChCal")});
 }

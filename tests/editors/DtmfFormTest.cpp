@@ -86,9 +86,9 @@ TEST_P(Dtmf, TheSettingDialogShowsSecondsAndStoresCountsOfTenMilliseconds) {
     SetChildInt(&Com(), "MarkTim", 0);
     CT7ZRDtmfSettingDlgForm form;
     form.Load(doc.Root());
-    EXPECT_EQ(form.dtmfTimer, "0.150");
-    EXPECT_EQ(form.firstTimer, "2.550");
-    EXPECT_EQ(form.markTimer, "0.000");
+    EXPECT_EQ(form.timers[0], "0.150");
+    EXPECT_EQ(form.timers[1], "2.550");
+    EXPECT_EQ(form.timers[2], "0.000");
 
     struct Case {
         const char* typed;
@@ -104,7 +104,7 @@ TEST_P(Dtmf, TheSettingDialogShowsSecondsAndStoresCountsOfTenMilliseconds) {
     for (const Case& c : cases) {
         SetChildInt(&Com(), "MarkTim", 7);
         form.Load(doc.Root());
-        form.markTimer = c.typed;
+        form.timers[2] = c.typed;
         form.Store(doc.Root());
         EXPECT_EQ(GetChildInt(&Com(), "MarkTim"), c.stored) << c.typed;
         EXPECT_EQ(GetChildInt(&Com(), "DTMFTim"), 15) << c.typed;
