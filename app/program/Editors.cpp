@@ -2,9 +2,12 @@
 // shows a stand-in that says which editor belongs there.
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
+#include "editors/forms/SettingRows.h"
 #include "editors/ui/ListEditorDialogs.h"
 #include "editors/ui/ListEditorSheets.h"
 #include "editors/ui/MakerReservedDlg.h"
+#include "editors/ui/ToneDialogs.h"
+#include "editors/ui/ToneSheets.h"
 
 #include <QApplication>
 
@@ -24,17 +27,38 @@ template <class Sheet> std::unique_ptr<CTableView> Made(CViewContext& c) {
 } // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
+    registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
+    registry.RegisterPrintSettings(
+        kItemMakerReserved, [](CNode& root, int) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
+
     registry.RegisterSheet(kViewDtmf, Made<CT7ZRDtmfSheet>);
     registry.RegisterSheet(kViewCtone, Made<T7ZRCtoneSheet>);
     registry.RegisterSheet(kViewScanList, Made<T7ZRScanListSheet>);
     registry.RegisterSettingDialog(kItemDtmfSetting, Opened<CT7ZRDtmfSettingDlg>);
     registry.RegisterSettingDialog(kItemScanSetting, Opened<CT7ZRScanSettingDlg>);
-    registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
-    registry.RegisterPrintSettings(
-        kItemMakerReserved, [](CNode& root, int) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
-    registry.RegisterPrintSettings(
-        kItemDtmfSetting, [](CNode& root, int) { return std::make_unique<CT7ZRDtmfSettingPrint>(root); });
+    registry.RegisterPrintSettings(kItemDtmfSetting, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZRDtmfSettingDlgForm::PrintRows);
+    });
     registry.RegisterPrintSettings(kItemScanSetting, [](CNode& root, int edition) {
-        return std::make_unique<CT7ZRScanSettingPrint>(root, edition);
+        return std::make_unique<CLabelValuePrint>(
+            root, [edition](CNode& tree) { return CT7ZRScanSettingDlgForm::PrintRows(tree, edition); });
+    });
+
+    registry.RegisterSheet(kView2ToneRx, Made<T7ZR2ToneRxSheet>);
+    registry.RegisterSheet(kView5ToneRx, Made<T7ZR5ToneRxSheet>);
+    registry.RegisterSheet(kView5ToneTx, Made<T7ZR5ToneTxSheet>);
+    registry.RegisterSheet(kView5ToneFormat, Made<T7ZR5ToneFormatSheet>);
+    registry.RegisterSheet(kView5ToneUserTone, Made<T7ZR5ToneUserToneSheet>);
+    registry.RegisterSettingDialog(kItem2ToneTxCode, Opened<CT7ZR2ToneTxCodeDlg>);
+    registry.RegisterSettingDialog(kItem2ToneSetting, Opened<CT7ZR2ToneSettingDlg>);
+    registry.RegisterSettingDialog(kItem5ToneSetting, Opened<CT7ZR5ToneSettingDlg>);
+    registry.RegisterPrintSettings(kItem2ToneTxCode, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneTxCodeDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItem2ToneSetting, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneSettingDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItem5ToneSetting, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZR5ToneSettingDlgForm::PrintRows);
     });
 }

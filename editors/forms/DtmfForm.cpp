@@ -1,7 +1,6 @@
 #include "editors/forms/DtmfForm.h"
 
 #include "editors/forms/NumberText.h"
-#include "editors/forms/SettingRows.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -148,8 +147,10 @@ void CT7ZRDtmfSettingDlgForm::Exchange(IDataExchange& dx) {
     for (size_t i = 0; i < timers.size(); ++i) dx.Text(kTimers[i].edit, timers[i]);
 }
 
-void CT7ZRDtmfSettingPrint::PrintSettings(CPrinterDC& dc, CRect area) {
-    const CNode& com = NodeAtPath(root_, kDtmfCom);
-    CSettingRows rows(dc, area, {15, 18});
-    for (const Timer& t : kTimers) rows.Row({LoadString(t.label), SecondsText(com, t.node, kTimerStep)});
+LabelValueRows CT7ZRDtmfSettingDlgForm::PrintRows(CNode& root) {
+    const CNode& com = NodeAtPath(root, kDtmfCom);
+    LabelValueRows rows;
+    for (const Timer& t : kTimers)
+        rows.emplace_back(LoadString(t.label), SecondsText(com, t.node, kTimerStep));
+    return rows;
 }

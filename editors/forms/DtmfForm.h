@@ -2,9 +2,9 @@
 // The DTMF autodial editors: the rows of the sheet of the eight entries ("DTMFAutoD.DTMFDial.AD%d"),
 // the Edit DTMF Autodial dialog of one entry, and the DTMF Setting dialog of the three DTMF timers
 // ("DTMFAutoD.DTMFCom") with its printout.
-#include "app/print/PrintSettings.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SettingRows.h"
 #include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
@@ -70,16 +70,9 @@ public:
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
 
+    // Print section 51: the three timers.
+    static LabelValueRows PrintRows(CNode& root);
+
     // "DTMF Timer", "1st Timer" and "[*][#] Timer" in seconds, "%1.3f".
     std::array<std::string, 3> timers;
-};
-
-// Print section 51: the three timers under the blank row.
-class CT7ZRDtmfSettingPrint : public IPrintSettings {
-public:
-    explicit CT7ZRDtmfSettingPrint(CNode& root) : root_(root) {}
-    void PrintSettings(CPrinterDC& dc, CRect area) override;
-
-private:
-    CNode& root_;
 };

@@ -1,7 +1,6 @@
 #include "editors/forms/ScanListForm.h"
 
 #include "editors/forms/NumberText.h"
-#include "editors/forms/SettingRows.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -153,12 +152,14 @@ bool CT7ZRScanSettingDlgForm::IsVisible(int id) const {
     return id != kScanAutoChCall || edition_ != kEditionLMR;
 }
 
-void CT7ZRScanSettingPrint::PrintSettings(CPrinterDC& dc, CRect area) {
-    const CNode& com = NodeAtPath(root_, kScanCom);
-    CSettingRows rows(dc, area, {15, 18});
-    rows.Row({LoadString(IDS_SCANSET_STOP_TIMER), SecondsText(com, "StopTim", kTimerStep)});
-    rows.Row({LoadString(IDS_SCANSET_RESUME_TIMER), SecondsText(com, "ResTim", kTimerStep)});
-    rows.Row({LoadString(IDS_SCANSET_PWR_ON_SCAN), GetChildText(&com, "PwrOnScan")});
-    if (edition_ != kEditionLMR)
-        rows.Row({LoadString(IDS_SCANSET_AUTO_CH_CALL), GetChildText(&com, "AutChCal")});
+LabelValueRows CT7ZRScanSettingDlgForm::PrintRows(CNode& root, int edition) {
+    const CNode& com = NodeAtPath(root, kScanCom);
+    LabelValueRows rows = {
+        {LoadString(IDS_SCANSET_STOP_TIMER), SecondsText(com, "StopTim", kTimerStep)},
+        {LoadString(IDS_SCANSET_RESUME_TIMER), SecondsText(com, "ResTim", kTimerStep)},
+        {LoadString(IDS_SCANSET_PWR_ON_SCAN), GetChildText(&com, "PwrOnScan")},
+    };
+    if (edition != kEditionLMR)
+        rows.emplace_back(LoadString(IDS_SCANSET_AUTO_CH_CALL), GetChildText(&com, "AutChCal"));
+    return rows;
 }

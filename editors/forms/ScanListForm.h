@@ -2,10 +2,10 @@
 // The scan list editors: the rows of the sheet of the ten scan lists ("ScanList.ScanModeList.List%d"),
 // the Edit Scan List dialog of one list, and the Scan Setting dialog of the common scan settings
 // ("ScanList.ScanCom") with its printout. Which channels a list scans is set in the channel dialogs.
-#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SettingRows.h"
 #include "editors/forms/SheetDescriptor.h"
 #include "editors/forms/TextFilter.h"
 
@@ -75,22 +75,13 @@ public:
     void Exchange(IDataExchange& dx) override;
     // The LMR edition has no Auto CH Call (hidden, it stores what it loaded).
     bool IsVisible(int id) const override;
+    // Print section 52: the timers and Power ON Scan, and in PMR Auto CH Call.
+    static LabelValueRows PrintRows(CNode& root, int edition);
 
     // Seconds, "%1.3f".
     std::string stopTimer, resumeTimer;
     int pwrOnScan = 0, autoChCall = 0;
 
 private:
-    int edition_;
-};
-
-// Print section 52: the timers and Power ON Scan under the blank row, and Auto CH Call in PMR.
-class CT7ZRScanSettingPrint : public IPrintSettings {
-public:
-    CT7ZRScanSettingPrint(CNode& root, int edition) : root_(root), edition_(edition) {}
-    void PrintSettings(CPrinterDC& dc, CRect area) override;
-
-private:
-    CNode& root_;
     int edition_;
 };

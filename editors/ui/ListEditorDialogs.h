@@ -7,55 +7,31 @@
 #include "editors/forms/ScanListForm.h"
 #include "editors/ui/TemplateDialog.h"
 
-#include <utility>
-
-// A dialog that owns its form.
-template <class FormT> class CListEditorDialog : public CFormDialog {
-public:
-    template <class... FormArgs>
-    CListEditorDialog(const CDialogTemplate& dialog, const ShellContext& shell, QWidget* parent,
-                      FormArgs&&... args)
-        : CFormDialog(dialog, form_, shell, parent), form_(std::forward<FormArgs>(args)...) {}
-
-    // The form with its type (Form() gives it as a CForm).
-    FormT& GetForm() { return form_; }
-
-protected:
-    bool OnOK() override {
-        if (!CFormDialog::OnOK()) return false;
-        MarkModified();
-        return true;
-    }
-
-private:
-    FormT form_;
-};
-
 // Entry 1..8.
-class CT7ZRDtmfAutodialDlg : public CListEditorDialog<CT7ZRDtmfAutodialDlgForm> {
+class CT7ZRDtmfAutodialDlg : public CEditorDialog<CT7ZRDtmfAutodialDlgForm> {
 public:
     CT7ZRDtmfAutodialDlg(const ShellContext& shell, int entry, QWidget* parent = nullptr);
 };
 
-class CT7ZRDtmfSettingDlg : public CListEditorDialog<CT7ZRDtmfSettingDlgForm> {
+class CT7ZRDtmfSettingDlg : public CEditorDialog<CT7ZRDtmfSettingDlgForm> {
 public:
     explicit CT7ZRDtmfSettingDlg(const ShellContext& shell, QWidget* parent = nullptr);
 };
 
 // Tone pair 1..9.
-class CT7ZRCtoneDlg : public CListEditorDialog<CT7ZRCtoneDlgForm> {
+class CT7ZRCtoneDlg : public CEditorDialog<CT7ZRCtoneDlgForm> {
 public:
     CT7ZRCtoneDlg(const ShellContext& shell, int tone, QWidget* parent = nullptr);
 };
 
 // List 1..10.
-class CT7ZRScanListDlg : public CListEditorDialog<CT7ZRScanListDlgForm> {
+class CT7ZRScanListDlg : public CEditorDialog<CT7ZRScanListDlgForm> {
 public:
     CT7ZRScanListDlg(const ShellContext& shell, int list, QWidget* parent = nullptr);
 };
 
 // Of the edition of shell's document.
-class CT7ZRScanSettingDlg : public CListEditorDialog<CT7ZRScanSettingDlgForm> {
+class CT7ZRScanSettingDlg : public CEditorDialog<CT7ZRScanSettingDlgForm> {
 public:
     explicit CT7ZRScanSettingDlg(const ShellContext& shell, QWidget* parent = nullptr);
 };
