@@ -49,33 +49,15 @@ protected:
     CNode& root;
 };
 
-TEST_P(ListEditorDialogs, EveryControlIsReachedByKeyboardAndNamedByItsLabel) {
+TEST_P(ListEditorDialogs, TextsShowWholeAndEveryControlIsNamedAndReachable) {
     for (const auto& [name, make] : AllDialogs()) {
         SCOPED_TRACE(name);
         std::unique_ptr<CFormDialog> dialog = make(doc.Shell());
         dialog->InitDialog();
-        const CDialogTemplate& t = dialog->Controls().Template();
-        EXPECT_EQ(dialog->windowTitle().toStdString(), t.caption);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), dialog->Controls().Template().caption);
         EXPECT_EQ(dialog->font().family(), "Arial");
-        for (size_t i = 0; i < t.controls.size(); ++i) {
-            const CControlTemplate& c = t.controls[i];
-            if (!IsFocusable(c.kind)) continue;
-            QWidget* w = dialog->Controls().Control(c.id);
-            EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << c.id;
-            std::string label = AccessibleName(t, static_cast<int>(i));
-            EXPECT_FALSE(label.empty()) << c.id;
-            EXPECT_EQ(w->accessibleName().toStdString(), label) << c.id;
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            ASSERT_NE(a, nullptr);
-            // A list's name on Linux is its current entry; its label is the labelling relation.
-            if (c.kind == ControlKind::DropDownList || c.kind == ControlKind::ToneCombo) {
-                auto labels = a->relations(QAccessible::Label);
-                ASSERT_EQ(labels.size(), 1) << c.id;
-                EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), label) << c.id;
-            } else {
-                EXPECT_EQ(a->text(QAccessible::Name).toStdString(), label) << c.id;
-            }
-        }
+        ExpectTextsShowWhole(*dialog);
+        ExpectNamedAndReachable(*dialog);
     }
 }
 

@@ -22,13 +22,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A main frame that shows the sheet under test and notes what it asks.
-class CShowingFrame : public CFakeShellFrame {
-public:
-    bool IsShownView(const CView* view) const override { return view == shown; }
-    const CView* shown = nullptr;
-};
-
 class ListEditorSheets : public ::testing::TestWithParam<int> {
 protected:
     ListEditorSheets() { document.GetHub()->model->SetModel(GetParam(), 1); }

@@ -22,13 +22,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A main frame that shows the sheet under test and keeps its position text.
-class CShowingFrame : public CFakeShellFrame {
-public:
-    bool IsShownView(const CView* view) const override { return view == shown; }
-    const CView* shown = nullptr;
-};
-
 class ToneSheets : public ::testing::Test {
 protected:
     void UseEdition(int edition) { document.GetHub()->model->SetModel(edition, 1); }
