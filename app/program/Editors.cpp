@@ -3,6 +3,8 @@
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/forms/SettingRows.h"
+#include "editors/ui/CharEditPage.h"
+#include "editors/ui/CommonPages.h"
 #include "editors/ui/ListEditorDialogs.h"
 #include "editors/ui/ListEditorSheets.h"
 #include "editors/ui/MakerReservedDlg.h"
@@ -10,6 +12,8 @@
 #include "editors/ui/ToneSheets.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace {
 // A setting dialog made for one opening, over the main window: its settings are loaded now, as the
@@ -30,6 +34,32 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
     registry.RegisterPrintSettings(
         kItemMakerReserved, [](CNode& root, int) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
+
+    // The Common Setting sheet's pages and the print routines of five of them.
+    registry.RegisterPage(kPageKeyDisp,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRKeyDispPropPage>(c.shell); });
+    registry.RegisterPage(kPageSetMode,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRSetModePropPage>(c.shell); });
+    registry.RegisterPage(kPageCommon1,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCommon1PropPage>(c.shell); });
+    registry.RegisterPage(kPageCommon2,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCommon2PropPage>(c.shell); });
+    registry.RegisterPage(kPageExpert,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRExpertPropPage>(c.shell); });
+    registry.RegisterPage(kPageCharEdit,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCharEditPropPage>(c.shell); });
+    registry.RegisterPrintSettings(kItemKeyDisp, [](CNode& root, int edition) {
+        return std::make_unique<CT7ZRKeyDispPrint>(root, edition);
+    });
+    registry.RegisterPrintSettings(
+        kItemSetMode, [](CNode& root, int) { return std::make_unique<CT7ZRSetModePrint>(root); });
+    registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) {
+        return std::make_unique<CT7ZRCommon1Print>(root, edition);
+    });
+    registry.RegisterPrintSettings(
+        kItemCommon2, [](CNode& root, int) { return std::make_unique<CT7ZRCommon2Print>(root); });
+    registry.RegisterPrintSettings(kItemExpert,
+                                   [](CNode& root, int) { return std::make_unique<CT7ZRExpertPrint>(root); });
 
     registry.RegisterSheet(kViewDtmf, Made<CT7ZRDtmfSheet>);
     registry.RegisterSheet(kViewCtone, Made<T7ZRCtoneSheet>);

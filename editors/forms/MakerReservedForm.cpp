@@ -117,8 +117,7 @@ std::string MakerValueText(const CNode& makerR, const MakerSetting& s) {
 }
 
 std::string MakerPrintLabel(const MakerSetting& s) {
-    const std::string& label = LoadString(s.labelText);
-    return s.groupText ? LoadString(s.groupText) + " " + label : label;
+    return s.groupText ? JoinedLabel(s.groupText, s.labelText) : LoadString(s.labelText);
 }
 
 void CT7ZRMakerReservedPrint::PrintSettings(CPrinterDC& dc, CRect area) {

@@ -60,6 +60,14 @@ std::string FormatFixed(double value, int decimals) {
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
 }
 
+std::string WholeSecondsText(int seconds) {
+    return std::to_string(seconds) + ".000";
+}
+
+std::string TimerText(int seconds) {
+    return seconds == 0 ? std::string("OFF") : WholeSecondsText(seconds);
+}
+
 bool SetChildScaled(CNode* parent, std::string_view name, std::string_view text, int scale) {
     if (!ParseDecimalPrefix(text)) return false;
     SetChildInt(parent, name, ParseScaled(text, scale));
