@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,38 +37,21 @@ std::vector<FormCase> AllForms() {
     return forms;
 }
 
-std::vector<uint8_t> Encoded(MchDoc& doc) {
-    doc.Hub().CollectImage();
-    const CMemoryImage& image = doc.Hub().Image();
-    return {image.Data(), image.Data() + image.GetSize()};
-}
-
-// A random image as a transceiver might hold it: decoded, then encoded once, so that the codecs' own
-// normalisation is not mistaken for the dialog's.
-void LoadRandomImage(MchDoc& doc, unsigned seed) {
-    std::mt19937 random(seed);
-    CMemoryImage& image = doc.Hub().Image();
-    for (uint32_t a = 0; a < image.GetSize(); ++a) image.SetByte(a, static_cast<int>(random() & 0xFF));
-    doc.Hub().DistributeImage();
-    doc.Hub().CollectImage();
-    doc.Hub().DistributeImage();
-}
-
 class ListEditorForms : public ::testing::TestWithParam<int> {};
 
 TEST_P(ListEditorForms, StoringWhatWasLoadedChangesNoByte) {
     for (int image = 0; image < 4; ++image) {
         MchDoc doc(GetParam());
-        if (image > 0) LoadRandomImage(doc, 31u * static_cast<unsigned>(image));
+        if (image > 0) doc.LoadRandomImage(31u * static_cast<unsigned>(image));
         // The rotary selector on banks in one pass: the rotary modes then show as "Scan OFF".
         if (image == 2) SetChildText(&NodeAtPath(doc.Root(), "CommonSet.KeyDisp"), "RotSel", "Bank");
-        std::vector<uint8_t> before = Encoded(doc);
+        std::vector<uint8_t> before = doc.Encoded();
         for (const FormCase& c : AllForms()) {
             SCOPED_TRACE(c.name + " image " + std::to_string(image));
             std::unique_ptr<CForm> form = c.make(GetParam());
             form->Load(doc.Root());
             form->Store(doc.Root());
-            EXPECT_EQ(Encoded(doc), before);
+            EXPECT_EQ(doc.Encoded(), before);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/PrintManager.h"
 #include "app/QtPrinterDC.h"
 #include "app/SettingDialogs.h"
+#include "editors/PrintRows.h"
 #include "editors/ui/ListEditorDialogs.h"
 #include "editors/ui/ListEditorSheets.h"
 #include "model/ModelManager.h"
@@ -34,20 +35,6 @@ protected:
     CNode& Root() { return document->GetRoot(); }
     CNode& Node(const char* path) { return NodeAtPath(Root(), path); }
     bool Lmr() const { return GetParam() == kEditionLMR; }
-    // The texts of one page's rows of framed cells, row by row (each row of a setting section is a
-    // label and a value).
-    static std::vector<Texts> Rows(const CRecordingPrinterDC::Page& page) {
-        std::vector<Texts> rows;
-        std::string text;
-        int top = -1;
-        for (const auto& op : page.ops) {
-            if (op.kind == CRecordingPrinterDC::Op::kText) text = op.text;
-            if (op.kind != CRecordingPrinterDC::Op::kFrame || op.pen != 1) continue;
-            if (op.rect.top != top) rows.emplace_back(), top = op.rect.top;
-            rows.back().push_back(text);
-        }
-        return rows;
-    }
 };
 
 TEST_P(ListEditorItems, TheListFrameShowsTheRealSheets) {
@@ -116,30 +103,32 @@ TEST_P(ListEditorItems, TheDtmfAndScanListGroupsPrintTheirSheetsAndSettings) {
     manager.Print(kPrintScanList, GetParam());
     ASSERT_EQ(dc.pages.size(), 4u);
     EXPECT_EQ(dc.PageTitles(), (Texts{"DTMF Autodial", "DTMF Setting", "Scan List", "Scan Setting"}));
-    EXPECT_EQ(Rows(dc.pages[0]).size(), 9u); // the headers and eight entries
-    EXPECT_EQ(Rows(dc.pages[0])[7][0], Lmr() ? "Emergency" : "7");
-    EXPECT_EQ(Rows(dc.pages[2]).size(), 11u);
+    EXPECT_EQ(print_test::RowsOf(dc, dc.pages[0]).texts.size(), 9u); // the headers and eight entries
+    EXPECT_EQ(print_test::RowsOf(dc, dc.pages[0]).texts[7][0], Lmr() ? "Emergency" : "7");
+    EXPECT_EQ(print_test::RowsOf(dc, dc.pages[2]).texts.size(), 11u);
 
-    EXPECT_EQ(Rows(dc.pages[1]),
+    EXPECT_EQ(print_test::RowsOf(dc, dc.pages[1]).texts,
               (std::vector<Texts>{
                   {" ", " "}, {"DTMF Timer", "0.150"}, {"1st Timer", "2.000"}, {"[*][#] Timer", "0.070"}}));
     std::vector<Texts> scanRows = {
         {" ", " "}, {"Stop Timer", "2.500"}, {"Resume Timer", "0.300"}, {"Power ON Scan", "ON"}};
     if (!Lmr()) scanRows.push_back({"Auto CH Call", "OFF"});
-    EXPECT_EQ(Rows(dc.pages[3]), scanRows);
+    EXPECT_EQ(print_test::RowsOf(dc, dc.pages[3]).texts, scanRows);
 
     // The label cell is 15 widths of "W", the value cell 18 more, from the body's left edge, and each
     // row one line below the one before.
-    const int w = dc.GetCharWidth('W');
-    std::vector<CRect> frames;
-    for (const auto& op : dc.pages[3].ops)
-        if (op.kind == CRecordingPrinterDC::Op::kFrame && op.pen == 1) frames.push_back(op.rect);
-    ASSERT_GE(frames.size(), 4u);
-    EXPECT_EQ(frames[0].left, dc.GetPageRect().left);
-    EXPECT_EQ(frames[0].Width(), 15 * w);
-    EXPECT_EQ(frames[1].left, frames[0].right);
-    EXPECT_EQ(frames[1].Width(), 18 * w);
-    EXPECT_EQ(frames[2].top, frames[0].bottom);
+    const print_test::PrintedRows printed = print_test::RowsOf(dc, dc.pages[3]);
+    for (size_t k = 0; k < printed.frames.size(); ++k) {
+        const std::vector<CRect>& cells = printed.frames[k];
+        ASSERT_EQ(cells.size(), 2u) << k;
+        EXPECT_EQ(cells[0].left, dc.GetPageRect().left) << k;
+        EXPECT_EQ(cells[0].Width(), 15 * printed.w) << k;
+        EXPECT_EQ(cells[1].left, cells[0].right) << k;
+        EXPECT_EQ(cells[1].Width(), 18 * printed.w) << k;
+        if (k > 0) {
+            EXPECT_EQ(cells[0].top, printed.frames[k - 1][0].bottom) << k;
+        }
+    }
 }
 
 TEST_P(ListEditorItems, SectionsFiftyOneAndFiftyTwoReadBackFromAPdf) {
