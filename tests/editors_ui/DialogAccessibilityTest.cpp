@@ -6,6 +6,7 @@
 #include "editors/forms/DialogTemplate.h"
 #include "editors/ui/CharEditPage.h"
 #include "editors/ui/CommonPages.h"
+#include "editors/ui/ListEditorDialogs.h"
 #include "editors/ui/MakerReservedDlg.h"
 #include "editors/ui/MchDlg.h"
 #include "editors/ui/ToneCodeCombo.h"
@@ -71,6 +72,11 @@ protected:
         all.push_back(std::make_unique<CT7ZR5ToneFormatDlg>(shell, 0));
         all.push_back(std::make_unique<CT7ZR5ToneUserToneDlg>(shell, 0));
         all.push_back(std::make_unique<CT7ZR5ToneSettingDlg>(shell));
+        all.push_back(std::make_unique<CT7ZRDtmfAutodialDlg>(shell, 1));
+        all.push_back(std::make_unique<CT7ZRDtmfSettingDlg>(shell));
+        all.push_back(std::make_unique<CT7ZRCtoneDlg>(shell, 1));
+        all.push_back(std::make_unique<CT7ZRScanListDlg>(shell, 1));
+        all.push_back(std::make_unique<CT7ZRScanSettingDlg>(shell));
         for (auto& dialog : all) dialog->InitDialog();
         return all;
     }
