@@ -60,6 +60,8 @@ public:
         return -1;
     }
 
+    // The edit where it is on the screen (Qt's own tests the screen point against the edit's local
+    // rectangle, and so hardly ever finds it).
     QAccessibleInterface* childAt(int x, int y) const override {
         if (!Combo()->isEditable()) return nullptr;
         QLineEdit* edit = Combo()->lineEdit();
