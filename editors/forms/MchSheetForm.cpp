@@ -160,7 +160,8 @@ bool CT7ZRMchSheetForm::ResetRow(CNode& mch, int k) const {
     return true;
 }
 
-bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
+bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt,
+                                  const std::function<void()>& working) {
     if (!IsChannelRow(row)) return false;
     const int n = ChannelOfRow(row);
     if (n == Num(mch, "PrioA") || n == Num(mch, "PrioB")) {
@@ -170,6 +171,7 @@ bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
     if (Num(MchFields(mch, n), "ChOn") == 1 &&
         prompt.MessageBox(kMchDeleteQuestionText, MB_ICONWARNING | MB_YESNO) != IDYES)
         return false;
+    if (working) working();
     // The emergency channel is not protected: when it is n it designates the channel moving into n.
     for (const char* name : {"PrioA", "PrioB", "Emr"}) {
         int value = Num(mch, name);
@@ -186,12 +188,14 @@ bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
     return true;
 }
 
-bool CT7ZRMchSheetForm::InsertRow(CNode& mch, int row, IPrompt& prompt) {
+bool CT7ZRMchSheetForm::InsertRow(CNode& mch, int row, IPrompt& prompt,
+                                  const std::function<void()>& working) {
     if (row < 0 || row >= rowCount_) return false;
     if (MchAssignedChannels(mch) >= kMchChannels) {
         prompt.MessageBox(kMchOverflowText, MB_ICONINFORMATION | MB_OK);
         return false;
     }
+    if (working) working();
     const int n = ChannelOfRow(row);
     for (const char* name : {"PrioA", "PrioB", "Emr"}) {
         int value = Num(mch, name);

@@ -2,6 +2,7 @@
 #include "editors/forms/MchNodes.h"
 #include "editors/forms/MchRecord.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,13 +53,14 @@ public:
 
     // Row commands. Those that return bool return true when they changed the tree: the caller then
     // reloads the rows and marks the document modified (Delete and Insert have rebuilt the rows).
+    // Delete and Insert call working once they have asked what they ask and start moving channels.
     std::optional<CT7ZRMchRecord> CopyRow(CNode& mch, int row) const;
     bool PasteRow(CNode& mch, int row, std::span<const uint8_t> block) const;
     // k counts from 1 within the bank.
     bool ResetRow(CNode& mch, int k) const;
     bool ClearRow(CNode& mch, int row) const { return ResetRow(mch, row + 1); }
-    bool DeleteRow(CNode& mch, int row, IPrompt& prompt);
-    bool InsertRow(CNode& mch, int row, IPrompt& prompt);
+    bool DeleteRow(CNode& mch, int row, IPrompt& prompt, const std::function<void()>& working = {});
+    bool InsertRow(CNode& mch, int row, IPrompt& prompt, const std::function<void()>& working = {});
 
 private:
     void ResetChannel(CNode& mch, int n) const;
