@@ -94,12 +94,13 @@ public:
 
     void SetPathName(const std::string& path) override;
     void ClearPathName() override;
+    // The per-user settings (the sheets keep their column widths there).
+    IProfile& Profile() const { return profile_; }
 
 protected:
     // The hub, its managers attached; then the saved edition and its defaults; then the temporary file.
     void Setup(std::unique_ptr<CCloneManager> hub);
     IDocumentHost& Host() const { return host_; }
-    IProfile& Profile() const { return profile_; }
     // The busy-guarded commands: COM port, Clone Read, Write and Information.
     void AddCommands();
 

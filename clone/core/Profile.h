@@ -14,6 +14,8 @@ public:
                                          std::string_view def) const = 0;
     virtual void WriteProfileString(std::string_view section, std::string_view entry,
                                     std::string_view value) = 0;
+    // Writes what was changed to its store now (a setting that must survive an abnormal end).
+    virtual void Flush() {}
 };
 
 // Where the port settings live.

@@ -22,6 +22,7 @@ public:
 
     // Writes what was changed to the file now (otherwise it happens later or at exit).
     void Sync();
+    void Flush() override { Sync(); }
     QSettings& Settings() { return *settings_; }
 
 private:

@@ -39,6 +39,12 @@ CEditSelection SelectionOf(const QLineEdit& edit) {
     return {start, start + static_cast<int>(edit.selectedText().size())};
 }
 
+// A label shows "&&" as "&" and underlines the letter after a single "&" when it names a control;
+// one that names none shows its text without the marks.
+void SetLabelText(QLabel& label, const std::string& text) {
+    label.setText(ToQt(label.buddy() ? text : StripMnemonic(text)));
+}
+
 // The template's font becomes the owner's (and so its controls').
 QFont TemplateFontOf(QWidget& owner, const CDialogTemplate& dialog) {
     owner.setFont(CDialogUnits::TemplateFont(dialog.face, dialog.points));
@@ -80,9 +86,12 @@ CDialogControls::CDialogControls(const CDialogTemplate& dialog, QWidget& owner, 
             previous = widget;
         }
         // A label names the control after it; its mnemonic moves the focus there.
-        if (control.kind == ControlKind::Label && i + 1 < entries_.size() &&
-            LabelIndex(dialog, static_cast<int>(i + 1)) == static_cast<int>(i))
-            static_cast<QLabel*>(widget)->setBuddy(entries_[i + 1].widget);
+        if (control.kind == ControlKind::Label) {
+            auto* label = static_cast<QLabel*>(widget);
+            if (i + 1 < entries_.size() && LabelIndex(dialog, static_cast<int>(i + 1)) == static_cast<int>(i))
+                label->setBuddy(entries_[i + 1].widget);
+            SetLabelText(*label, ControlCaption(control));
+        }
         Connect(i);
     }
 }
@@ -97,7 +106,6 @@ QWidget* CDialogControls::Build(const CControlTemplate& control, QWidget& owner,
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
-        label->setText(caption);
         widget = label;
         break;
     }
@@ -282,9 +290,16 @@ void CDialogControls::SetText(int id, const std::string& text) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(ToQt(text));
     else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(ToQt(text));
+        SetLabelText(*label, text);
     else if (auto* box = qobject_cast<QGroupBox*>(widget))
         box->setTitle(ToQt(text));
+    else
+        return;
+    // A caption names its control, and a label the control after it.
+    int index = ControlIndex(dialog_, id);
+    for (int named : {index, index + 1})
+        if (named < static_cast<int>(entries_.size()) && LabelIndex(dialog_, named) == index)
+            entries_[static_cast<size_t>(named)].widget->setAccessibleName(ToQt(StripMnemonic(text)));
 }
 
 void CDialogControls::SetTextFilter(int id, TextFilter filter) {

@@ -1,34 +1,11 @@
 #include "editors/ui/TemplateDialog.h"
 
+#include "app/Modal.h"
 #include "model/NodeAccess.h"
 
 #include <QAbstractButton>
 
 #include <stdexcept>
-
-namespace {
-DialogRunner& Runner() {
-    static DialogRunner runner;
-    return runner;
-}
-} // namespace
-
-void SetDialogRunner(DialogRunner runner) {
-    Runner() = std::move(runner);
-}
-
-int RunDialog(CTemplateDialog& dialog) {
-    if (Runner()) return Runner()(dialog);
-    return dialog.exec();
-}
-
-CDialogRunnerScope::CDialogRunnerScope(DialogRunner runner) : previous_(std::move(Runner())) {
-    Runner() = std::move(runner);
-}
-
-CDialogRunnerScope::~CDialogRunnerScope() {
-    Runner() = std::move(previous_);
-}
 
 CTemplateDialog::CTemplateDialog(const CDialogTemplate& dialog, QWidget* parent,
                                  CDialogControls::CustomFactory custom)
@@ -49,12 +26,10 @@ void CTemplateDialog::InitDialog() {
     OnInitDialog();
 }
 
-int CTemplateDialog::DoModal() {
+int CTemplateDialog::DoModal(IModalRunner& runner) {
     InitDialog();
     result_ = 0;
-    int result = RunDialog(*this);
-    if (result_ == 0) result_ = result == IDOK ? IDOK : IDCANCEL;
-    return result_;
+    return runner.RunDialog(*this) == IDOK ? IDOK : IDCANCEL;
 }
 
 int CTemplateDialog::Press(int id) {
@@ -78,6 +53,7 @@ void CTemplateDialog::EndDialog(int result) {
 }
 
 void CTemplateDialog::showEvent(QShowEvent* event) {
+    InitDialog();
     QDialog::showEvent(event);
     // Opened from a list or a tree, the dialog comes to the front.
     raise();

@@ -20,26 +20,19 @@
 //         CScanListForm form_;
 //     };
 //
-// and is shown with
+// and is shown through the shell's modal seam, which tests script instead of blocking in exec():
 //
-//     CScanListDlg dialog(shell, 3, parentWindow);
-//     if (dialog.DoModal() == IDOK) ...
+//     CScanListDlg dialog(Shell(), 3, this);
+//     if (dialog.DoModal(GetFrame()->Modal()) == IDOK) ReloadRow(2);
 //
-// DoModal goes through the dialog runner, so a test scripts the dialog instead of blocking in exec():
-//
-//     CDialogRunnerScope runner([](CTemplateDialog& d) {
-//         d.Controls().Edit(20800)->setText("Scan A");
-//         return d.Press(IDOK);
-//     });
 #include "editors/ui/DialogControls.h"
 
 #include "model/Shell.h"
 
 #include <QDialog>
 
-#include <functional>
-
 class CNode;
+class IModalRunner;
 
 class CTemplateDialog : public QDialog {
     Q_OBJECT
@@ -50,9 +43,10 @@ public:
     CDialogControls& Controls() { return controls_; }
     const CDialogControls& Controls() const { return controls_; }
 
-    // Opens the dialog (OnInitDialog), runs it through the dialog runner and gives IDOK or IDCANCEL.
-    int DoModal();
-    // Runs OnInitDialog once; DoModal calls it, a test may call it to drive the dialog unshown.
+    // Opens the dialog (OnInitDialog) and runs it modally through runner: IDOK or IDCANCEL.
+    int DoModal(IModalRunner& runner);
+    // Runs OnInitDialog once; DoModal and showing the dialog call it, a test may call it to drive
+    // the dialog unshown.
     void InitDialog();
     // Clicks button id as the user would; gives the dialog's result when that closed it, else 0.
     int Press(int id);
@@ -118,21 +112,4 @@ public:
 
 private:
     CDialogControls controls_;
-};
-
-// What runs a dialog modally: the program's runner shows it and waits (exec); tests install their own.
-using DialogRunner = std::function<int(CTemplateDialog&)>;
-void SetDialogRunner(DialogRunner runner); // empty: the program's runner
-int RunDialog(CTemplateDialog& dialog);
-
-// Installs a runner for a scope and puts the previous one back after it.
-class CDialogRunnerScope {
-public:
-    explicit CDialogRunnerScope(DialogRunner runner);
-    ~CDialogRunnerScope();
-    CDialogRunnerScope(const CDialogRunnerScope&) = delete;
-    CDialogRunnerScope& operator=(const CDialogRunnerScope&) = delete;
-
-private:
-    DialogRunner previous_;
 };

@@ -1,8 +1,12 @@
 #pragma once
-// A document for the editors' tests: a hub with the default settings of the LMR edition.
+// What the editors' view tests stand on: a document with the default settings of the LMR edition, and
+// the shell's scripted modal seam (tests/app/AppTestSupport.h) driving template dialogs.
+#include "app/AppTestSupport.h"
+#include "editors/ui/TemplateDialog.h"
 #include "model/CloneManager.h"
 #include "model/Shell.h"
 
+#include <functional>
 #include <memory>
 
 class CTestDocument : public IDocument {
@@ -21,3 +25,11 @@ public:
 private:
     std::unique_ptr<CT7ZRCloneManager> hub_;
 };
+
+// A dialog handler of CScriptedModal for a template dialog: script drives it and gives its answer
+// (usually d.Press(IDOK)).
+inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)> script) {
+    return [script = std::move(script)](QDialog& dialog) {
+        return script(static_cast<CTemplateDialog&>(dialog));
+    };
+}

@@ -38,9 +38,9 @@ protected:
             p.setColor(group, QPalette::Text, kText);
         }
         list->setPalette(p);
-        list->Model().SetColumns({{"No.", CListModel::kRight},
+        list->Model().SetColumns({{"No.", CListModel::kRight, QColor(), QColor()},
                                   {"Name", CListModel::kLeft, QColor(), kOwnBackground},
-                                  {"Value", CListModel::kRight}});
+                                  {"Value", CListModel::kRight, QColor(), QColor()}});
         list->Model().ResetRows(4);
         const char* names[] = {"one", "two", "three", "four"};
         for (int r = 0; r < 4; ++r) {

@@ -89,7 +89,8 @@ TEST_P(MchDlgView, AChannelNotInUseOpensOffAndTypingAFrequencySwitchesItOn) {
 TEST_P(MchDlgView, OkWritesTheChannelAndMarksTheDocument) {
     auto dialog = Dialog(3);
     const MchDlgIds& ids = dialog->MchForm().Ids();
-    CDialogRunnerScope runner([&](CTemplateDialog& d) {
+    CScriptedModal modal;
+    modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
         CDialogControls& c = d.Controls();
         QTest::keyClicks(c.Edit(ids.rxEdit), "433.1");
         EXPECT_TRUE(c.Button(ids.toneSimplex)->isChecked()); // both tones are OFF
@@ -103,8 +104,8 @@ TEST_P(MchDlgView, OkWritesTheChannelAndMarksTheDocument) {
         c.Edit(ids.scrmCode)->setText("300");
         c.Button(ids.scramblerOff + 1)->click();
         return d.Press(IDOK);
-    });
-    EXPECT_EQ(dialog->DoModal(), IDOK);
+    }));
+    EXPECT_EQ(dialog->DoModal(modal), IDOK);
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(Get(3, "ChOn"), 1);
     EXPECT_EQ(Get(3, "FreqRx"), 433100000);
@@ -119,11 +120,12 @@ TEST_P(MchDlgView, OkWritesTheChannelAndMarksTheDocument) {
 TEST_P(MchDlgView, CancelWritesNothing) {
     auto dialog = Dialog(3);
     const MchDlgIds& ids = dialog->MchForm().Ids();
-    CDialogRunnerScope runner([&](CTemplateDialog& d) {
+    CScriptedModal modal;
+    modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
         QTest::keyClicks(d.Controls().Edit(ids.rxEdit), "433.1");
         return d.Press(IDCANCEL);
-    });
-    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    }));
+    EXPECT_EQ(dialog->DoModal(modal), IDCANCEL);
     EXPECT_FALSE(doc.modified);
     EXPECT_EQ(Get(3, "ChOn"), 0);
 }
@@ -147,7 +149,8 @@ TEST(MakerReservedDlgView, OpensTheTimersAndOkStoresAndMarksTheDocument) {
     CNode& makerR = NodeAtPath(doc.Root(), "MakerR");
     SetChildInt(&makerR, "SqlDelayTim", 150);
     CT7ZRMakerReservedDlg dialog(doc.Shell());
-    CDialogRunnerScope runner([&](CTemplateDialog& d) {
+    CScriptedModal modal;
+    modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
         CDialogControls& c = d.Controls();
         EXPECT_EQ(d.windowTitle(), "Maker Reserved");
         EXPECT_EQ(c.Edit(22530)->text(), "0.150");
@@ -157,9 +160,9 @@ TEST(MakerReservedDlgView, OpensTheTimersAndOkStoresAndMarksTheDocument) {
         c.Combo(22562)->setCurrentIndex(1);
         c.Button(22510)->click();
         return d.Press(IDOK);
-    });
+    }));
     int setMode = GetChildInt(&makerR, "SetModeAcs");
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.DoModal(modal), IDOK);
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(GetChildInt(&makerR, "SqlDelayTim"), 250);
     EXPECT_EQ(GetChildInt(&makerR, "PllRef"), 1);

@@ -90,6 +90,28 @@ TEST_F(TemplateDialogTest, LabelsComeFromTheStringTableAndNameTheirControls) {
     }
 }
 
+TEST_F(TemplateDialogTest, ANewTextRenamesTheControlsItNames) {
+    CTemplateDialog dialog(kTemplate);
+    CDialogControls& c = dialog.Controls();
+    c.SetText(kTextOn, "ID Out (DTMF)");
+    c.SetText(kTextLabel, "&Name");
+    EXPECT_EQ(c.Control(kTextOn)->accessibleName(), "ID Out (DTMF)");
+    EXPECT_EQ(c.Control(kText)->accessibleName(), "Name");
+    EXPECT_EQ(c.Label(kTextLabel)->text(), "&Name"); // with its buddy, the mnemonic stays
+}
+
+TEST_F(TemplateDialogTest, ALabelThatNamesNoControlShowsItsTextWithoutMnemonics) {
+    const CControlTemplate controls[] = {
+        {1, ControlKind::Label, 0, 0, 60, 8, 0, "Key && Display"},
+        {2, ControlKind::Label, 0, 10, 60, 8, 0, "&Text"},
+        {3, ControlKind::Edit, 0, 20, 60, 12},
+    };
+    CDialogTemplate t{9, "", 100, 60, "Arial", 9, controls};
+    CTemplateDialog dialog(t);
+    EXPECT_EQ(dialog.Controls().Label(1)->text(), "Key & Display");
+    EXPECT_EQ(dialog.Controls().Label(2)->text(), "&Text");
+}
+
 TEST_F(TemplateDialogTest, TheKeyboardReachesTheControlsInTableOrder) {
     CTemplateDialog dialog(kTemplate);
     CDialogControls& c = dialog.Controls();
@@ -187,7 +209,8 @@ TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
     SetChildString(&list2, "Text", "Pier");
     SetChildInt(&list2, "PwrSave", 1);
     ExampleDlg dialog(shell, 2);
-    CDialogRunnerScope runner([&](CTemplateDialog& d) {
+    CScriptedModal modal;
+    modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
         CDialogControls& c = d.Controls();
         EXPECT_EQ(c.Edit(kText)->text(), "Pier");
         EXPECT_TRUE(c.Button(kPowerOn)->isChecked());
@@ -197,8 +220,8 @@ TEST_F(TemplateDialogTest, OpeningLoadsTheFormAndOkStoresWhatTheControlsHold) {
         c.Button(kPowerOff)->click();
         c.Combo(kMode)->setCurrentIndex(3);
         return d.Press(IDOK);
-    });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    }));
+    EXPECT_EQ(dialog.DoModal(modal), IDOK);
     EXPECT_TRUE(document.modified);
     EXPECT_EQ(ChildOf(list2, "Text").GetText(), "Quay");
     EXPECT_EQ(GetChildInt(&list2, "PwrSave"), 0);
@@ -209,13 +232,14 @@ TEST_F(TemplateDialogTest, CancelAndEscapeStoreNothing) {
     SetChildString(&list2, "Text", "Pier");
     for (bool escape : {false, true}) {
         ExampleDlg dialog(shell, 2);
-        CDialogRunnerScope runner([&](CTemplateDialog& d) {
+        CScriptedModal modal;
+        modal.dialogHandlers.push_back(Script([&](CTemplateDialog& d) {
             d.Controls().Edit(kText)->setText("Quay");
             if (!escape) return d.Press(IDCANCEL);
             QTest::keyClick(&d, Qt::Key_Escape);
             return d.Result();
-        });
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        }));
+        EXPECT_EQ(dialog.DoModal(modal), IDCANCEL);
         EXPECT_FALSE(document.modified);
         EXPECT_EQ(ChildOf(list2, "Text").GetText(), "Pier");
     }
