@@ -3,6 +3,7 @@
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/ui/MakerReservedDlg.h"
+#include "editors/ui/MchSheet.h"
 
 #include <QApplication>
 
@@ -17,6 +18,10 @@ template <class Dialog> std::unique_ptr<QDialog> Opened(CViewContext& c) {
 } // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
+    registry.RegisterSheet(kViewMchLMR,
+                           [](CViewContext& c) { return std::make_unique<CT7ZRMchLMRSheet>(c); });
+    registry.RegisterSheet(kViewMchPMR,
+                           [](CViewContext& c) { return std::make_unique<CT7ZRMchPMRSheet>(c); });
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
     registry.RegisterPrintSettings(
         kItemMakerReserved, [](CNode& root) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
