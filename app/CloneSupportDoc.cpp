@@ -238,8 +238,7 @@ CT7ZRCloneSupportDoc::CT7ZRCloneSupportDoc(IDocumentHost& host, IProfile& profil
                                            const IPasswordProvider* passwords)
     : CCloneSupportDoc(host, profile) {
     if (!services.prompt) services.prompt = &host.Prompt();
-    Setup(CreateT7ZRHub(GetShellContext(), std::make_unique<CT7ZRCloneRsIoManager>(services),
-                        std::make_unique<CT7ZRCloneFileIoManager>(), passwords));
+    Setup(CreateT7ZRCloneHub(GetShellContext(), services, passwords));
 }
 
 std::span<const CloneAddressRange> CT7ZRCloneSupportDoc::GetSaveRanges() const {

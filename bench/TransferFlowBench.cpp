@@ -98,10 +98,8 @@ void Flow(benchmark::State& state, bool write, bool paced) {
     profile.WriteProfileString(kProfileCommPort, ProfileDeviceEntry(1), sim.SlavePath());
     Shell shell;
     DocumentStub document;
-    auto hub = CreateT7ZRHub(
-        {&shell, &document},
-        std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile, &shell, &shell, nullptr, &shell}),
-        std::make_unique<CT7ZRCloneFileIoManager>());
+    auto hub =
+        CreateT7ZRCloneHub({&shell, &document}, CloneRsIoServices{&profile, &shell, &shell, nullptr, &shell});
     document.hub = hub.get();
     hub->ResetToDefaults();
     CCloneRsIoManager* driver = GetCloneRsIoManager(hub.get());

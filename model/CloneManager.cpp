@@ -1,28 +1,10 @@
 #include "model/CloneManager.h"
 
-#include "model/AdjustPass.h"
-#include "model/DefaultImages.h"
-#include "model/ModelManager.h"
-#include "model/Shell.h"
 #include "model/StringTable.h"
-#include "model/T7ZRRadioDataManager.h"
 
 #include <iterator>
 #include <stdexcept>
 #include <string>
-
-int CDefaultDataManager::RestoreByte(int, uint32_t) {
-    return 1;
-}
-int CDefaultDataManager::RestoreBit(int, uint32_t, int) {
-    return 1;
-}
-int CDefaultDataManager::RestoreRange(int, uint32_t, uint32_t) {
-    return 1;
-}
-int CDefaultDataManager::RestoreAll(int, int) {
-    return 1;
-}
 
 CCloneManagerTemplate::CCloneManagerTemplate() = default;
 
@@ -83,20 +65,30 @@ int CT7ZRCloneManager::ConfirmMakerReserve() {
     return ConfirmMakerReserve(kMakerReserveStyle);
 }
 
-std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(const ShellContext& shell,
-                                                 std::unique_ptr<CCloneManagerObject> rsIo,
-                                                 std::unique_ptr<CCloneManagerObject> fileIo,
-                                                 const IPasswordProvider* passwords) {
-    auto hub = std::make_unique<CT7ZRCloneManager>();
-    hub->eeprom = std::make_unique<CT7ZREepromDataManager>();
-    hub->defaults = std::make_unique<CT7ZRDefaultDataManager>(passwords);
-    hub->adjust = std::make_unique<CT7ZRAdjustDataManager>();
-    hub->radioData = std::make_unique<CT7ZRRadioDataManager>();
-    hub->model = std::make_unique<CT7ZRModelManager>();
-    hub->rsIo = rsIo ? std::move(rsIo) : std::make_unique<CCloneManagerObject>();
-    hub->fileIo = fileIo ? std::move(fileIo) : std::make_unique<CCloneManagerObject>();
-    hub->document = shell.document;
-    hub->prompt = shell.prompt;
-    hub->AttachManagers();
-    return hub;
+int CModelManager::CreateDescriptor() {
+    SetMakerReserved(0);
+    descriptor_ = std::make_unique<CBlockValue>(0, 0, 0, 255, 0, 0, 1, 0, 1);
+    return 1;
+}
+
+int CModelManager::GetModel() const {
+    return descriptor_ ? descriptor_->GetValue() : 0;
+}
+
+void CModelManager::SetModel(int index, int notify) {
+    descriptor_->SetValue(index);
+    if (notify) {
+        GetHub()->defaults->RestoreAll(GetModel());
+        GetHub()->DistributeImage();
+    }
+}
+
+int CModelManager::ChangeModel(int index, int ask) {
+    if (ask && ShowMessageBox(GetHub()->prompt, kChangeModelText, MB_YESNO) != IDYES) return 0;
+    SetModel(index, 1);
+    if (IDocument* document = GetHub()->document) {
+        document->SetModifiedFlag(false);
+        document->RunFileNew();
+    }
+    return 1;
 }

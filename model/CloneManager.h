@@ -1,24 +1,17 @@
 #pragma once
+// The hub and the generic managers it holds. The model's own managers derive from these in their own
+// files (DefaultImages.h, AdjustPass.h, T7ZRRadioDataManager.h, ModelManager.h) and depend on this
+// file, never the other way round.
+#include "model/DefaultDataManager.h"
+#include "model/ManagerObject.h"
 #include "model/MemoryImage.h"
 #include "model/Node.h"
 #include "model/Shell.h"
+#include "model/ValueDomain.h"
 
 #include <memory>
 
-class CCloneManager;
 class IPasswordProvider;
-
-// Base of every manager of a hub: a back pointer to the hub, set when the hub attaches it.
-class CCloneManagerObject {
-public:
-    virtual ~CCloneManagerObject() = default;
-    virtual int Initialize() { return 1; }
-    CCloneManager* GetHub() const { return hub_; }
-    void SetHub(CCloneManager* hub) { hub_ = hub; }
-
-private:
-    CCloneManager* hub_ = nullptr;
-};
 
 // Holds the memory image: it is the image and a manager at once.
 class CEepromDataManager : public CMemoryImage, public CCloneManagerObject {
@@ -32,15 +25,6 @@ public:
         Resize(0x3000);
         return 1;
     }
-};
-
-// Default images. A model below 0 means the current edition.
-class CDefaultDataManager : public CCloneManagerObject {
-public:
-    virtual int RestoreByte(int model, uint32_t address);
-    virtual int RestoreBit(int model, uint32_t address, int bit);
-    virtual int RestoreRange(int model, uint32_t address, uint32_t length);
-    virtual int RestoreAll(int model, int ignored = 0);
 };
 
 // The normalisation pass around transfers and saves.
@@ -64,7 +48,26 @@ private:
     CNode root_;
 };
 
-class CModelManager;
+// Holds the edition (inside the expected model information) and the maker-reserved flag.
+class CModelManager : public CCloneManagerObject {
+public:
+    int Initialize() final { return CreateDescriptor(); }
+    virtual int CreateDescriptor();
+    virtual int GetModel() const;
+    // The edition, clamped to the descriptor's range; with notify the hub shows that edition's defaults.
+    virtual void SetModel(int index, int notify);
+    // After the hub's question (when ask), the edition with its defaults, and File New on a clean
+    // document; 0 when the question was refused.
+    virtual int ChangeModel(int index, int ask);
+    virtual int IsMakerReserved() const { return makerReserved_; }
+    virtual void SetMakerReserved(int flag) { makerReserved_ = flag; }
+
+    CBlockValue* GetDescriptor() const { return descriptor_.get(); }
+
+protected:
+    std::unique_ptr<CBlockValue> descriptor_;
+    int makerReserved_ = 0;
+};
 
 // The seven managers of a document, the document itself and the prompt that answers the hub's
 // questions (neither owned; without a prompt every question is refused).
@@ -103,15 +106,15 @@ public:
 
 class CT7ZRCloneManager : public CCloneManager {
 public:
-    // The model's caution always has the warning icon with OK and Cancel, whatever style a caller of
-    // the generic hub's operation passes; the form without a style says so at the call.
+    // The model's caution always shows the warning icon with OK and Cancel, whatever style a caller
+    // passes; callers use the form without one.
     static constexpr unsigned kMakerReserveStyle = MB_ICONWARNING | MB_OKCANCEL;
     int ConfirmMakerReserve(unsigned ignoredStyle) override;
     int ConfirmMakerReserve();
 };
 
-// Builds a hub for shell's document and prompt with the model's managers (serial and file managers
-// as given, stand-ins otherwise) and attaches them: the tree is built and the image is 12,288 zero
+// Builds a hub (T7ZRHub.cpp) for shell's document and prompt with the model's managers (serial and file
+// managers as given, stand-ins otherwise) and attaches them: the tree is built and the image is 12,288 zero
 // bytes. The default images take their user password and dealer passcode from passwords (read once,
 // here), the built-in ones without.
 std::unique_ptr<CT7ZRCloneManager> CreateT7ZRHub(const ShellContext& shell = {},

@@ -1,6 +1,6 @@
 #include "model/Codec.h"
 
-#include "model/ModelManager.h"
+#include "model/CloneManager.h"
 
 CodecContext MakeCodecContext(CCloneManager& hub) {
     return CodecContext{*hub.radioData->GetRoot(), *hub.eeprom, hub.model->GetModel(), *hub.defaults};

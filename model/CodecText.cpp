@@ -2,7 +2,7 @@
 
 #include "model/Hex.h"
 #include "model/Node.h"
-#include "model/NodeAccess.h"
+#include "model/NodePath.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,9 @@
 #pragma once
+// The helpers of the editors, pages and dialogs: paths in the active document, typed access to named
+// children, combo box fillers, text filters and the busy flag. Plain lookup in a given tree is in
+// model/NodePath.h, included here.
 #include "model/Node.h"
+#include "model/NodePath.h"
 #include "model/Shell.h"
 
 #include <string>
@@ -7,20 +11,11 @@
 
 class CFreqValue;
 
-// Dotted paths from the root of the radio data tree ("Mch.CH5.FreqRx"); the empty path is the root.
-// FindByPath returns null for a path that does not exist; NodeAtPath treats that as the programming
-// error it is and throws a std::logic_error naming the path.
-CNode* FindByPath(CNode* root, std::string_view path);
-CNode& NodeAtPath(CNode& root, std::string_view path);
-
-// The same in the active document of shell, and that document's modified flag. Without a document
-// (or before its hub has a tree) no path resolves and nothing is marked.
+// FindByPath in the radio data tree of shell's active document, and that document's modified flag.
+// Without a document (or before its hub has a tree) no path resolves and nothing is marked.
 CNode* GetActiveRoot(const ShellContext& shell);
 CNode* FindByPath(const ShellContext& shell, std::string_view path);
 void SetDocumentModified(const ShellContext& shell, bool flag);
-
-// A named child of parent; a missing child throws a std::logic_error naming it.
-CNode& ChildOf(const CNode& parent, std::string_view name);
 
 void SetChildInt(CNode* parent, std::string_view name, int value);
 int GetChildInt(const CNode* parent, std::string_view name);

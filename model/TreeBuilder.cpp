@@ -34,6 +34,10 @@ CStringNode* CTreeBuilder::Str(CNode* parent, const std::string& name, const std
 }
 
 void CTreeBuilder::AddTexts(CListValue& node, TextList texts) {
+    AddTextTable(node, TextTable(texts.begin(), texts.size()));
+}
+
+void CTreeBuilder::AddTextTable(CListValue& node, TextTable texts) {
     for (const auto& [text, value] : texts) node.AddText(value, text);
     // A value with two texts would show whichever comes first and could not be chosen by the other.
     std::vector<int> values;

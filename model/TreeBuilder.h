@@ -4,14 +4,18 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CT7ZRRadioDataManager;
 
-// Text table entries in the order they are added: {"OFF", 0}, {"ON", 1}.
-using TextList = std::initializer_list<std::pair<const char*, int>>;
+// Text table entries in the order they are added: {"OFF", 0}, {"ON", 1}; a TextTable keeps them in an
+// array of its own.
+using TextEntry = std::pair<const char*, int>;
+using TextList = std::initializer_list<TextEntry>;
+using TextTable = std::span<const TextEntry>;
 
 // Builds tree nodes in the one order every node is made: construct, append to the node array, append
 // to the parent (the root when parent is null), then add the display texts.
@@ -33,6 +37,7 @@ public:
     CStringNode* Str(CNode* parent, const std::string& name, const std::string& text = {});
 
     static void AddTexts(CListValue& node, TextList texts);
+    static void AddTextTable(CListValue& node, TextTable texts);
     // The shared tone table: the 51 CTCSS tones, "USER" = 51 and "OFF" = 1000.
     static void AddToneTable(CListValue& node);
     // "OFF" = 0, then "1".."n" = 1..n.

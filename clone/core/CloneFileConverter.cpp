@@ -271,7 +271,7 @@ void CCloneFileConverter::SetImageSize(unsigned size) {
     imageSize_ = size;
     work_.assign(size, 0);
     backup_.assign(size, 0);
-    covered_.assign(size, 0);
+    covered_.assign((size + 63) / 64, 0);
 }
 
 void CCloneFileConverter::SetBytesPerLine(unsigned n) {
@@ -343,11 +343,28 @@ std::string& CCloneFileConverter::WriteCloneFile(std::string& status, const std:
 
 void CCloneFileConverter::BeginRead() {
     BackupImage();
-    covered_.assign(GetImageSize(), 0);
+    covered_.assign((GetImageSize() + 63) / 64, 0);
 }
 
 bool CCloneFileConverter::CoveredWholeImage() const {
-    return std::find(covered_.begin(), covered_.end(), 0) == covered_.end();
+    const unsigned size = GetImageSize(), full = size / 64, rest = size % 64;
+    if (covered_.size() < full + (rest != 0 ? 1 : 0)) return false;
+    for (unsigned word = 0; word < full; ++word)
+        if (covered_[word] != ~uint64_t{0}) return false;
+    // Only the bits of addresses below the size count in the last word.
+    const uint64_t last = (uint64_t{1} << rest) - 1;
+    return rest == 0 || (covered_[full] & last) == last;
+}
+
+void CCloneFileConverter::Cover(uint32_t address, unsigned count) {
+    const uint64_t end = std::min<uint64_t>(uint64_t{address} + count, uint64_t{covered_.size()} * 64);
+    for (uint64_t a = address; a < end;) {
+        const unsigned offset = static_cast<unsigned>(a % 64);
+        const unsigned n = static_cast<unsigned>(std::min<uint64_t>(64 - offset, end - a));
+        const uint64_t bits = n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1) << offset;
+        covered_[a / 64] |= bits;
+        a += n;
+    }
 }
 
 std::string& CCloneFileConverter::ReadCloneFile(std::string& status, const std::string& path) {
@@ -399,9 +416,12 @@ std::string& CCloneFileConverter::ParseDataLine(std::string& status, std::string
         }
     }
     for (unsigned i = 0; i < count; ++i) WriteImageByte(address + i, static_cast<int>(byteAt(6 + 2 * i)));
-    if (address < covered_.size())
-        std::fill(covered_.begin() + address,
-                  covered_.begin() + std::min<size_t>(address + count, covered_.size()), 1);
+    // Most lines lie in one word of the coverage bits.
+    const unsigned offset = address % 64;
+    if (offset + count < 64 && address / 64 < covered_.size())
+        covered_[address / 64] |= ((uint64_t{1} << count) - 1) << offset;
+    else
+        Cover(address, count);
     status = kCloneStatusOk;
     return status;
 }

@@ -89,7 +89,10 @@ private:
 
     std::vector<uint8_t> work_;
     std::vector<uint8_t> backup_;
-    std::vector<uint8_t> covered_; // per address below the image size: 1 once a data line stored it
+    // One bit per address below the image size, set once a data line of the current read stored it.
+    std::vector<uint64_t> covered_;
+    // Sets the bits of [address, address + count), cut at the image size.
+    void Cover(uint32_t address, unsigned count);
 };
 
 // Writes text to path so that an existing file is either replaced whole or left as it was: the text

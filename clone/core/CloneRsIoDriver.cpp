@@ -223,23 +223,33 @@ int CCloneRsIoDriver::Ask(const std::string& text, unsigned style) {
     return ShowMessageBox(services_.prompt, text, style);
 }
 
-bool CCloneRsIoDriver::ReportCommonFailure(int result) {
-    switch (result) {
-    case CLONE_ILLEGAL_INFO:
-        ShowStatus(IDS_CLONE_ILLEGAL_INFO);
-        ShowBox(IDS_CLONE_ILLEGAL_INFO_BOX, MB_OK | MB_ICONERROR);
-        return true;
-    case CLONE_VERSION_MISMATCH:
-        ShowStatus(IDS_CLONE_VERSION_ERROR);
-        ShowBox(IDS_CLONE_VERSION_ERROR_BOX, MB_OK | MB_ICONERROR);
-        return true;
-    case CLONE_PORT_ERROR:
-        ShowStatus(IDS_CLONE_PORT_ERROR);
-        ShowBox(IDS_CLONE_PORT_ERROR_BOX, MB_OK | MB_ICONERROR);
-        return true;
-    default:
-        return false;
+void CCloneRsIoDriver::ReportResult(int result, int failedStatus, int succeededBox) {
+    const bool success = Succeeded(result);
+    PlayResultBeep(success, services_.beeper);
+    if (success) {
+        ShowStatus(IDS_CLONE_COMPLETED);
+        if (succeededBox != 0) ShowBox(succeededBox, MB_OK | MB_ICONINFORMATION);
+        return;
     }
+    if (result == CLONE_CANCELLED) {
+        ShowStatus(IDS_CLONE_TERMINATED);
+        return;
+    }
+    static constexpr struct {
+        int result, status, box;
+    } kShared[] = {
+        {CLONE_ILLEGAL_INFO, IDS_CLONE_ILLEGAL_INFO, IDS_CLONE_ILLEGAL_INFO_BOX},
+        {CLONE_VERSION_MISMATCH, IDS_CLONE_VERSION_ERROR, IDS_CLONE_VERSION_ERROR_BOX},
+        {CLONE_PORT_ERROR, IDS_CLONE_PORT_ERROR, IDS_CLONE_PORT_ERROR_BOX},
+    };
+    int status = failedStatus, box = IDS_CLONE_CHECK_BOX;
+    for (const auto& shared : kShared)
+        if (shared.result == result) {
+            status = shared.status;
+            box = shared.box;
+        }
+    ShowStatus(status);
+    ShowBox(box, MB_OK | MB_ICONERROR);
 }
 
 int CCloneRsIoDriver::CloneRead() {
@@ -259,15 +269,7 @@ int CCloneRsIoDriver::CloneRead() {
         EndWait();
     }
 
-    PlayResultBeep(Succeeded(result), services_.beeper);
-    if (Succeeded(result)) {
-        ShowStatus(IDS_CLONE_COMPLETED);
-    } else if (result == CLONE_CANCELLED) {
-        ShowStatus(IDS_CLONE_TERMINATED);
-    } else if (!ReportCommonFailure(result)) {
-        ShowStatus(IDS_CLONE_READ_ERROR);
-        ShowBox(IDS_CLONE_CHECK_BOX, MB_OK | MB_ICONERROR);
-    }
+    ReportResult(result, IDS_CLONE_READ_ERROR);
     return result;
 }
 
@@ -290,16 +292,7 @@ int CCloneRsIoDriver::CloneWrite() {
         EndWait();
     }
 
-    PlayResultBeep(Succeeded(result), services_.beeper);
-    if (Succeeded(result)) {
-        ShowStatus(IDS_CLONE_COMPLETED);
-        ShowBox(IDS_CLONE_WRITE_SUCCEEDED_BOX, MB_OK | MB_ICONINFORMATION);
-    } else if (result == CLONE_CANCELLED) {
-        ShowStatus(IDS_CLONE_TERMINATED);
-    } else if (!ReportCommonFailure(result)) {
-        ShowStatus(IDS_CLONE_WRITE_ERROR);
-        ShowBox(IDS_CLONE_CHECK_BOX, MB_OK | MB_ICONERROR);
-    }
+    ReportResult(result, IDS_CLONE_WRITE_ERROR, IDS_CLONE_WRITE_SUCCEEDED_BOX);
     return result;
 }
 
@@ -310,10 +303,7 @@ int CCloneRsIoDriver::ReadInformation() {
         ShowInformation(*info_);
         return CLONE_OK;
     }
-    PlayResultBeep(false, services_.beeper);
-    if (!ReportCommonFailure(result)) {
-        ShowStatus(IDS_CLONE_ILLEGAL_INFO);
-        ShowBox(IDS_CLONE_CHECK_BOX, MB_OK | MB_ICONERROR);
-    }
+    // A failed identify is never cancelled (nothing shows a progress dialog): the failure beep and texts.
+    ReportResult(result, IDS_CLONE_ILLEGAL_INFO);
     return result;
 }

@@ -95,8 +95,11 @@ private:
     void ApplyDeviceMap();
     void ShowStatus(int id);
     void ShowBox(int id, unsigned style);
-    // The status texts and boxes that the three flows share.
-    bool ReportCommonFailure(int result);
+    // The end of a flow as the user meets it: the result beep, then the status text, and the error box
+    // of a failure; a cancelled flow only says so. failedStatus is the status text of a failure that
+    // none of the shared ones (identity, version, port) explains; succeededBox, when not 0, the box
+    // after a success.
+    void ReportResult(int result, int failedStatus, int succeededBox = 0);
 
     CloneRsIoServices services_;
     std::unique_ptr<CBlockValue> info_;

@@ -32,11 +32,6 @@ void CCloneRsIoManager::UpdateViews() {
     if (IDocument* document = Document()) document->UpdateAllViews();
 }
 
-void CCloneRsIoManager::SetExpectedRecordCount() {
-    if (CCloneFileIoManager* files = GetCloneFileIoManager(GetHub()))
-        GetEngine()->SetExpectedRecordCount(files->GetLineCount());
-}
-
 bool CCloneRsIoManager::ConfirmMakerWrite() {
     CCloneManager* hub = GetHub();
     if (!hub || !hub->model || !hub->model->IsMakerReserved()) return true;
@@ -44,27 +39,37 @@ bool CCloneRsIoManager::ConfirmMakerWrite() {
 }
 
 int CCloneRsIoManager::CloneRead() {
-    SetExpectedRecordCount();
+    if (files_) GetEngine()->SetExpectedRecordCount(files_->GetLineCount());
     const int result = CCloneRsIoDriver::CloneRead();
     if (result != CLONE_OK) return result;
     CCloneManager* hub = GetHub();
+    // The edition the transceiver reports in its information (bit 1 of byte 34).
     hub->model->SetModel(GetRadioInfo()->GetValue(), 0);
+    PrepareReceivedImage();
     hub->DistributeImage();
     UpdateViews();
     if (IDocument* document = Document()) document->OnImageLoaded();
+    FinishRead();
     return result;
 }
 
 int CCloneRsIoManager::CloneWrite() {
     if (!ConfirmMakerWrite()) return CLONE_FAILED;
+    PrepareImageToSend();
+    return CCloneRsIoDriver::CloneWrite();
+}
+
+void CCloneRsIoManager::PrepareImageToSend() {
     CCloneManager* hub = GetHub();
     hub->CollectImage();
     hub->DistributeImage();
     hub->defaults->RestoreAll(hub->model->GetModel());
     hub->CollectImage();
     hub->adjust->Adjust();
-    return CCloneRsIoDriver::CloneWrite();
 }
+
+CT7ZRCloneRsIoManager::CT7ZRCloneRsIoManager(CT7ZRCloneFileIoManager& files, CloneRsIoServices services)
+    : CCloneRsIoManager(services, &files), modelFiles_(files) {}
 
 CT7ZRCloneRsIoManager::~CT7ZRCloneRsIoManager() {
     if (Services().profile && GetEngine())
@@ -78,37 +83,25 @@ int CT7ZRCloneRsIoManager::Initialize() {
     return 1;
 }
 
-int CT7ZRCloneRsIoManager::CloneRead() {
-    SetExpectedRecordCount();
-    const int result = CCloneRsIoDriver::CloneRead();
-    if (result != CLONE_OK) return result;
-    CCloneManager* hub = GetHub();
-    // The edition the transceiver reports in its information (bit 1 of byte 34).
-    hub->model->SetModel(GetRadioInfo()->GetValue(), 0);
-    hub->adjust->Adjust();
-    hub->DistributeImage();
-    UpdateViews();
-    if (IDocument* document = Document()) document->OnImageLoaded();
-    SetDataModified(true);
-    return result;
+void CT7ZRCloneRsIoManager::PrepareReceivedImage() {
+    GetHub()->adjust->Adjust();
 }
 
-int CT7ZRCloneRsIoManager::CloneWrite() {
-    if (!ConfirmMakerWrite()) return CLONE_FAILED;
-    CCloneManager* hub = GetHub();
-    hub->CollectImage();
-    hub->adjust->Adjust();
-    return CCloneRsIoDriver::CloneWrite();
+void CT7ZRCloneRsIoManager::FinishRead() {
+    SetDataModified(true);
+}
+
+void CT7ZRCloneRsIoManager::PrepareImageToSend() {
+    GetHub()->CollectImage();
+    GetHub()->adjust->Adjust();
 }
 
 std::string CT7ZRCloneRsIoManager::ImportFile(const std::string& path) {
-    auto* files = dynamic_cast<CT7ZRCloneFileIoManager*>(GetHub() ? GetHub()->fileIo.get() : nullptr);
-    return files ? files->ImportWholeImage(path) : std::string(kCloneStatusCannotOpen);
+    return modelFiles_.ImportWholeImage(path);
 }
 
 std::string CT7ZRCloneRsIoManager::ExportFile(const std::string& path) {
-    auto* files = dynamic_cast<CT7ZRCloneFileIoManager*>(GetHub() ? GetHub()->fileIo.get() : nullptr);
-    return files ? files->ExportFile(path) : std::string(kCloneStatusCannotOpen);
+    return modelFiles_.ExportFile(path);
 }
 
 void CT7ZRCloneRsIoManager::ShowInformation(const CBlockValue& item) {
@@ -117,4 +110,12 @@ void CT7ZRCloneRsIoManager::ShowInformation(const CBlockValue& item) {
 
 CCloneRsIoManager* GetCloneRsIoManager(CCloneManager* hub) {
     return hub ? dynamic_cast<CCloneRsIoManager*>(hub->rsIo.get()) : nullptr;
+}
+
+std::unique_ptr<CT7ZRCloneManager> CreateT7ZRCloneHub(const ShellContext& shell,
+                                                      const CloneRsIoServices& services,
+                                                      const IPasswordProvider* passwords) {
+    auto files = std::make_unique<CT7ZRCloneFileIoManager>();
+    auto serial = std::make_unique<CT7ZRCloneRsIoManager>(*files, services);
+    return CreateT7ZRHub(shell, std::move(serial), std::move(files), passwords);
 }

@@ -17,8 +17,20 @@
 //         }
 //         // Enable and visibility rules: plain functions of the members.
 //         bool IsEnabled(int id) const override { return id != 20804 || text.size() > 0; }
-//         // Printing reads the tree, never the members, so it runs without a window.
-//         static void PrintSettings(CPrinterDC& dc, CRect area, CNode& root);
+//     };
+//
+// A page or setting dialog that prints has its print routine beside its form, over the printer
+// interface and the tree (never the members or a window), registered in app/program/Editors.cpp:
+//
+//     class CScanSettingPrint : public IPrintSettings {          // app/print/PrintSettings.h
+//     public:
+//         explicit CScanSettingPrint(CNode& root) : root_(root) {}
+//         void PrintSettings(CPrinterDC& dc, CRect area) override {
+//             CSettingRows rows(dc, area, {15, 18});             // editors/forms/SettingRows.h
+//             rows.Row({"Stop Timer", ...});
+//         }
+//     private:
+//         CNode& root_;
 //     };
 //
 // The view (editors/ui/TemplateDialog.h, CFormDialog) loads the form, copies the members into the

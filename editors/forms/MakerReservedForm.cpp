@@ -1,6 +1,7 @@
 #include "editors/forms/MakerReservedForm.h"
 
 #include "editors/forms/NumberText.h"
+#include "editors/forms/SettingRows.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
@@ -121,19 +122,9 @@ std::string MakerPrintLabel(const MakerSetting& s) {
 }
 
 void CT7ZRMakerReservedPrint::PrintSettings(CPrinterDC& dc, CRect area) {
-    const int line = dc.GetLineStep();
-    const int w = dc.GetCharWidth('W');
     const CNode& makerR = NodeAtPath(root_, "MakerR");
-    int top = area.top;
-    auto row = [&](const std::string& label, const std::string& value) {
-        CRect labelCell{area.left, top, area.left + 15 * w, top + line};
-        CRect valueCell{labelCell.right, top, labelCell.right + 18 * w, top + line};
-        dc.DrawCell(labelCell, label, LVCFMT_LEFT);
-        dc.DrawCell(valueCell, value, LVCFMT_LEFT);
-        top += line;
-    };
-    row(" ", " ");
-    for (const MakerSetting& s : kSettings) row(MakerPrintLabel(s), MakerValueText(makerR, s));
+    CSettingRows rows(dc, area, {15, 18});
+    for (const MakerSetting& s : kSettings) rows.Row({MakerPrintLabel(s), MakerValueText(makerR, s)});
 }
 
 void CT7ZRMakerReservedForm::Load(CNode& root) {

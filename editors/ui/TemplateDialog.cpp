@@ -60,53 +60,53 @@ void CTemplateDialog::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
-                         QWidget* parent, CDialogControls::CustomFactory custom)
-    : CTemplateDialog(dialog, parent, std::move(custom)), form_(form), shell_(shell) {}
-
-CNode& CFormDialog::Root() const {
+CNode& CFormBinding::Root() const {
     CNode* root = GetActiveRoot(shell_);
-    if (!root) throw std::logic_error("a form dialog without a document");
+    if (!root) throw std::logic_error("a form without a document");
     return *root;
 }
 
-void CFormDialog::MarkModified() {
+void CFormBinding::MarkModified() const {
     SetDocumentModified(shell_, true);
 }
 
-void CFormDialog::UpdateData(bool saving) {
-    Controls().Exchange(form_, saving);
+void CFormBinding::UpdateData(bool saving) {
+    controls_.Exchange(form_, saving);
 }
 
-void CFormDialog::ApplyRules() {
-    Controls().ApplyRules(form_);
+void CFormBinding::ApplyRules() {
+    controls_.ApplyRules(form_);
 }
 
-void CFormDialog::RefreshOnChange(int id) {
-    Controls().OnChange(id, [this] {
+void CFormBinding::RefreshOnChange(int id) {
+    controls_.OnChange(id, [this] {
         UpdateData(true);
         ApplyRules();
     });
 }
 
-void CFormDialog::OnInitDialog() {
+void CFormBinding::LoadForm() {
     form_.Load(Root());
     UpdateData(false);
     ApplyRules();
 }
 
-bool CFormDialog::OnOK() {
+void CFormBinding::StoreForm() {
     UpdateData(true);
     form_.Store(Root());
-    return true;
 }
+
+CFormDialog::CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+                         QWidget* parent, CDialogControls::CustomFactory custom)
+    : CTemplateDialog(dialog, parent, std::move(custom)), CFormBinding(Controls(), form, shell) {}
 
 CTemplatePage::CTemplatePage(const CDialogTemplate& dialog, QWidget* parent,
                              CDialogControls::CustomFactory custom)
-    : QWidget(parent), controls_(dialog, *this, std::move(custom)) {
+    : CPropertyPage(QString::fromLatin1(dialog.caption), parent),
+      controls_(dialog, *this, std::move(custom)) {
     setFixedSize(controls_.ClientSize());
 }
 
-QString CTemplatePage::Caption() const {
-    return QString::fromLatin1(controls_.Template().caption);
-}
+CFormPage::CFormPage(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell, QWidget* parent,
+                     CDialogControls::CustomFactory custom)
+    : CTemplatePage(dialog, parent, std::move(custom)), CFormBinding(Controls(), form, shell) {}

@@ -25,8 +25,8 @@
 //     CScanListDlg dialog(Shell(), 3, this);
 //     if (dialog.DoModal(GetFrame()->Modal()) == IDOK) ReloadRow(2);
 //
+#include "app/CommonPropSheet.h"
 #include "editors/ui/DialogControls.h"
-
 #include "model/Shell.h"
 
 #include <QDialog>
@@ -71,45 +71,70 @@ private:
     int result_ = 0;
 };
 
-// A dialog over a form of the shell's document: opening loads the form from the document's tree,
-// copies the members into the controls and applies the rules; OK reads the controls back and stores
-// the form.
-class CFormDialog : public CTemplateDialog {
-    Q_OBJECT
+// A form bound to the controls of a dialog or page and to the shell's document.
+class CFormBinding {
 public:
-    CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
-                QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
+    CFormBinding(CDialogControls& controls, CForm& form, const ShellContext& shell)
+        : controls_(controls), form_(form), shell_(shell) {}
 
-    CForm& Form() { return form_; }
+    CForm& Form() const { return form_; }
     const ShellContext& Shell() const { return shell_; }
     // The document's tree (a programming error, std::logic_error, without one).
     CNode& Root() const;
-    void MarkModified();
+    void MarkModified() const;
     // Members to controls (false) or controls to members (true).
     void UpdateData(bool saving);
     void ApplyRules();
     // On every change of control id, the controls are read into the members and the rules applied.
     void RefreshOnChange(int id);
-
-protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
+    // Opening: the form from the tree, the members into the controls, the rules.
+    void LoadForm();
+    // OK: the controls into the members, the form into the tree.
+    void StoreForm();
 
 private:
+    CDialogControls& controls_;
     CForm& form_;
     ShellContext shell_;
 };
 
-// A property page built from a template: the page's controls, without a dialog of its own.
-class CTemplatePage : public QWidget {
+// A dialog over a form: opening loads the form, OK stores it.
+class CFormDialog : public CTemplateDialog, public CFormBinding {
+    Q_OBJECT
+public:
+    CFormDialog(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+                QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
+
+protected:
+    void OnInitDialog() override { LoadForm(); }
+    bool OnOK() override {
+        StoreForm();
+        return true;
+    }
+};
+
+// A page of the common-setting sheet (app/CommonPropSheet.h) built from a template; its tab text is
+// the template's caption.
+class CTemplatePage : public CPropertyPage {
     Q_OBJECT
 public:
     explicit CTemplatePage(const CDialogTemplate& dialog, QWidget* parent = nullptr,
                            CDialogControls::CustomFactory custom = {});
     CDialogControls& Controls() { return controls_; }
-    // The tab text.
-    QString Caption() const;
 
 private:
     CDialogControls controls_;
+};
+
+// A page over a form: its first showing loads the form; StoreSettings stores it, and does nothing for
+// a page that was never shown.
+class CFormPage : public CTemplatePage, public CFormBinding {
+    Q_OBJECT
+public:
+    CFormPage(const CDialogTemplate& dialog, CForm& form, const ShellContext& shell,
+              QWidget* parent = nullptr, CDialogControls::CustomFactory custom = {});
+    void OnInitDialog() override { LoadForm(); }
+    void StoreSettings() override {
+        if (IsShown()) StoreForm();
+    }
 };

@@ -1,6 +1,7 @@
 #include "model/sections/CommonSection.h"
 
 #include "model/CodecText.h"
+#include "model/SettingTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,37 +16,70 @@ constexpr int kDealerPscdDigits = 6;
 constexpr uint32_t kComment1Address = 0x0140;
 constexpr uint32_t kComment2Address = 0x0150;
 
-// Common 1 between the two passwords and the two comments, in codec order.
-const BitField kCommon1Fields[] = {
-    {"PwrOnPswd", 0x00A5, 5, 1},
-    {"SetModeAcs", 0x00A3, 3, 1},
+// Common 1 in node order: the passwords and comments have codecs of their own below, and the
+// squelch level none (the squelch level in the image is the set mode's).
+const SettingRow kCommon1Rows[] = {
+    StrRow("UsrPswd"),
+    StrRow("DealerPscd"),
+    BitRow({"PwrOnPswd", 0x00A5, 5, 1}, kOffOnTexts),
+    BitRow({"SetModeAcs", 0x00A3, 3, 1}, kInhibitEnableTexts),
     // Timers, in whole steps.
-    {"AutoResTimA", 0x00C0, 0, 8},
-    {"AutoResTimB", 0x00C1, 0, 8},
-    {"InATim", 0x00C2, 0, 8},
-    {"TotTim", 0x00BC, 0, 8},
-    {"PenaltyTim", 0x00BD, 0, 8},
+    NumRow({"AutoResTimA", 0x00C0, 0, 8}, 0, 0, 0, 255),
+    NumRow({"AutoResTimB", 0x00C1, 0, 8}, 0, 0, 0, 255),
+    NumRow({"InATim", 0x00C2, 0, 8}, 0, 0, 0, 255),
+    NumRow({"SqlLvl", 0, 0, 0}, 0, 0, 0, 255),
+    NumRow({"TotTim", 0x00BC, 0, 8}, 0, 0, 0, 255),
+    NumRow({"PenaltyTim", 0x00BD, 0, 8}, 0, 0, 0, 255),
     // What happens when the time-out timer runs off.
-    {"IdOut", 0x00A3, 5, 1},
-    {"BeepOn", 0x00A3, 4, 1},
+    BitRow({"IdOut", 0x00A3, 5, 1}, kOffOnTexts),
+    BitRow({"BeepOn", 0x00A3, 4, 1}, kOffOnTexts),
+    StrRow("Comment1"),
+    StrRow("Comment2"),
 };
 
+const OwnedBits kCommon1Owned[] = {
+    {0x0080, 5, 0xFF},  // UsrPswd 0x0080-0x0081, DealerPscd 0x0082-0x0084
+    {0x00A3, 1, 0x38},  // SetModeAcs 3, BeepOn 4, IdOut 5
+    {0x00A5, 1, 0x20},  // PwrOnPswd 5
+    {0x00BC, 2, 0xFF},  // TotTim, PenaltyTim
+    {0x00C0, 3, 0xFF},  // AutoResTimA, AutoResTimB, InATim
+    {0x0140, 32, 0xFF}, // Comment1, Comment2
+};
+
+constexpr TextEntry kTonBurstTexts[] = {{"Notone", 0}, {"Phase", 1}};
+constexpr TextEntry kScrmTypeTexts[] = {{"Rolling", 0}, {"Non-Rolling", 1}};
+constexpr TextEntry kScrmGrpTexts[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}};
+constexpr TextEntry kSyncCapTexts[] = {{"Standard", 0}, {"Continuous", 1}};
+constexpr TextEntry kTonStrTimTexts[] = {{"OFF", 0}, {"0.300", 1}, {"0.600", 2}, {"1.100", 3}};
+
 // Common 2 in node order.
-const BitField kCommon2Fields[] = {
-    {"LckOutPenTim", 0x00BE, 0, 8},
-    {"TonBurst", 0x00A2, 3, 1},
-    {"RevBurst", 0x00AA, 0, 8},
-    {"ScrmType", 0x0085, 3, 1},
+const SettingRow kCommon2Rows[] = {
+    NumRow({"LckOutPenTim", 0x00BE, 0, 8}, 0, 0, 0, 255),
+    BitRow({"TonBurst", 0x00A2, 3, 1}, kTonBurstTexts),
+    NumRow({"RevBurst", 0x00AA, 0, 8}, 0, 0, 0, 255),
+    BitRow({"ScrmType", 0x0085, 3, 1}, kScrmTypeTexts),
     // Group codes 1-4 are stored as 0-3.
-    {"ScrmGrp", 0x0085, 0, 2, [](int bits) { return bits + 1; },
-     [](int value) { return std::clamp(value - 1, 0, 3); }},
+    NumRow({"ScrmGrp", 0x0085, 0, 2, [](int bits) { return bits + 1; },
+            [](int value) { return std::clamp(value - 1, 0, 3); }},
+           1, 1, 1, 4, kScrmGrpTexts),
     // Continuous capture is both bits set; any other pattern is standard.
-    {"SyncCap", 0x0085, 6, 2, [](int bits) { return bits == 3 ? 1 : 0; },
-     [](int value) { return value == 1 ? 3 : 0; }},
-    {"ManDnOn", 0x00A2, 4, 1},
-    {"ManDnTim", 0x00C6, 0, 8},
-    {"TonStrTim", 0x0085, 4, 2, nullptr, [](int value) { return std::clamp(value, 0, 3); }},
-    {"TrDataOut", 0x00A3, 2, 1},
+    BitRow({"SyncCap", 0x0085, 6, 2, [](int bits) { return bits == 3 ? 1 : 0; },
+            [](int value) { return value == 1 ? 3 : 0; }},
+           kSyncCapTexts),
+    BitRow({"ManDnOn", 0x00A2, 4, 1}, kOffOnTexts),
+    NumRow({"ManDnTim", 0x00C6, 0, 8}, 0, 0, 0, 255),
+    NumRow({"TonStrTim", 0x0085, 4, 2, nullptr, [](int value) { return std::clamp(value, 0, 3); }}, 0, 0, 0,
+           255, kTonStrTimTexts),
+    BitRow({"TrDataOut", 0x00A3, 2, 1}, kInhibitEnableTexts),
+};
+
+const OwnedBits kCommon2Owned[] = {
+    {0x0085, 1, 0xFB}, // ScrmGrp 1-0, ScrmType 3, TonStrTim 5-4, SyncCap 7-6
+    {0x00A2, 1, 0x18}, // TonBurst 3, ManDnOn 4
+    {0x00A3, 1, 0x04}, // TrDataOut 2
+    {0x00AA, 1, 0xFF}, // RevBurst
+    {0x00BE, 1, 0xFF}, // LckOutPenTim
+    {0x00C6, 1, 0xFF}, // ManDnTim
 };
 
 // A password is stored as hexadecimal digits, one per nibble, high nibble first.
@@ -92,43 +126,18 @@ void EncodeComment(const CodecContext& ctx, uint32_t address, const CNode& node)
 } // namespace
 
 void BuildCommon1Nodes(CTreeBuilder& b, CNode* commonSet) {
-    CNode* g = b.Group(commonSet, "Common1");
-    b.Str(g, "UsrPswd");
-    b.Str(g, "DealerPscd");
-    b.Bit(g, "PwrOnPswd", {{"OFF", 0}, {"ON", 1}});
-    b.Bit(g, "SetModeAcs", {{"Inhibit", 0}, {"Enable", 1}});
-    b.Num(g, "AutoResTimA", 0, 0, 0, 255);
-    b.Num(g, "AutoResTimB", 0, 0, 0, 255);
-    b.Num(g, "InATim", 0, 0, 0, 255);
-    // No codec reads or writes it: the squelch level in the image is the set mode's.
-    b.Num(g, "SqlLvl", 0, 0, 0, 255);
-    b.Num(g, "TotTim", 0, 0, 0, 255);
-    b.Num(g, "PenaltyTim", 0, 0, 0, 255);
-    b.Bit(g, "IdOut", {{"OFF", 0}, {"ON", 1}});
-    b.Bit(g, "BeepOn", {{"OFF", 0}, {"ON", 1}});
-    b.Str(g, "Comment1");
-    b.Str(g, "Comment2");
+    BuildSettings(b, b.Group(commonSet, "Common1"), kCommon1Rows);
 }
 
 void BuildCommon2Nodes(CTreeBuilder& b, CNode* commonSet) {
-    CNode* g = b.Group(commonSet, "Common2");
-    b.Num(g, "LckOutPenTim", 0, 0, 0, 255);
-    b.Bit(g, "TonBurst", {{"Notone", 0}, {"Phase", 1}});
-    b.Num(g, "RevBurst", 0, 0, 0, 255);
-    b.Bit(g, "ScrmType", {{"Rolling", 0}, {"Non-Rolling", 1}});
-    b.Num(g, "ScrmGrp", 1, 1, 1, 4, {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}});
-    b.Bit(g, "SyncCap", {{"Standard", 0}, {"Continuous", 1}});
-    b.Bit(g, "ManDnOn", {{"OFF", 0}, {"ON", 1}});
-    b.Num(g, "ManDnTim", 0, 0, 0, 255);
-    b.Num(g, "TonStrTim", 0, 0, 0, 255, {{"OFF", 0}, {"0.300", 1}, {"0.600", 2}, {"1.100", 3}});
-    b.Bit(g, "TrDataOut", {{"Inhibit", 0}, {"Enable", 1}});
+    BuildSettings(b, b.Group(commonSet, "Common2"), kCommon2Rows);
 }
 
 void DecodeCommon1(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Common1");
     DecodeDigits(ctx, kUsrPswdAddress, kUsrPswdDigits, ChildOf(g, "UsrPswd"));
     DecodeDigits(ctx, kDealerPscdAddress, kDealerPscdDigits, ChildOf(g, "DealerPscd"));
-    for (const BitField& f : kCommon1Fields) DecodeBitField(ctx.image, g, f);
+    DecodeSettings(ctx.image, g, kCommon1Rows);
     DecodeComment(ctx, kComment1Address, ChildOf(g, "Comment1"));
     DecodeComment(ctx, kComment2Address, ChildOf(g, "Comment2"));
 }
@@ -137,19 +146,25 @@ void EncodeCommon1(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Common1");
     EncodeDigits(ctx, kUsrPswdAddress, kUsrPswdDigits, ChildOf(g, "UsrPswd"));
     EncodeDigits(ctx, kDealerPscdAddress, kDealerPscdDigits, ChildOf(g, "DealerPscd"));
-    for (const BitField& f : kCommon1Fields) EncodeBitField(ctx.image, g, f);
+    EncodeSettings(ctx.image, g, kCommon1Rows);
     EncodeComment(ctx, kComment1Address, ChildOf(g, "Comment1"));
     EncodeComment(ctx, kComment2Address, ChildOf(g, "Comment2"));
 }
 
 void DecodeCommon2(const CodecContext& ctx) {
-    CNode& g = ctx.Node("CommonSet.Common2");
-    for (const BitField& f : kCommon2Fields) DecodeBitField(ctx.image, g, f);
+    DecodeSettings(ctx.image, ctx.Node("CommonSet.Common2"), kCommon2Rows);
 }
 
 void EncodeCommon2(const CodecContext& ctx) {
-    CNode& g = ctx.Node("CommonSet.Common2");
-    for (const BitField& f : kCommon2Fields) EncodeBitField(ctx.image, g, f);
+    EncodeSettings(ctx.image, ctx.Node("CommonSet.Common2"), kCommon2Rows);
+}
+
+std::span<const OwnedBits> Common1OwnedBits() {
+    return kCommon1Owned;
+}
+
+std::span<const OwnedBits> Common2OwnedBits() {
+    return kCommon2Owned;
 }
 
 std::string CloneFileComment(const CNode& root) {

@@ -11,6 +11,9 @@ void DecodeCommon1(const CodecContext& ctx);
 void EncodeCommon1(const CodecContext& ctx);
 void DecodeCommon2(const CodecContext& ctx);
 void EncodeCommon2(const CodecContext& ctx);
+// The bits of the image each encoder writes.
+std::span<const OwnedBits> Common1OwnedBits();
+std::span<const OwnedBits> Common2OwnedBits();
 
 // Width of each clone comment line in the image, and of the comment a clone data file carries.
 inline constexpr size_t kCommentWidth = 16;

@@ -17,6 +17,10 @@ CNode& ToneEntry(const CodecContext& ctx, int i) {
     return ctx.Node("ContTon.Tone" + std::to_string(i + 1));
 }
 
+const OwnedBits kContToneOwned[] = {
+    {kContToneBase, kContToneCount* kContToneStride, 0xFF}, // nine RX/TX tone pairs, 3 bytes each
+};
+
 } // namespace
 
 void BuildContToneNodes(CTreeBuilder& builder, CNode* contTon) {
@@ -47,4 +51,8 @@ void EncodeContTones(const CodecContext& ctx) {
         ctx.image.SetByte(a + 1, ((rx & 0x0F) << 4) | (tx >> 8));
         ctx.image.SetByte(a + 2, tx & 0xFF);
     }
+}
+
+std::span<const OwnedBits> ContToneOwnedBits() {
+    return kContToneOwned;
 }

@@ -7,3 +7,5 @@
 void BuildContToneNodes(CTreeBuilder& builder, CNode* contTon);
 void DecodeContTones(const CodecContext& ctx);
 void EncodeContTones(const CodecContext& ctx);
+// The bits of the image the encoder writes.
+std::span<const OwnedBits> ContToneOwnedBits();

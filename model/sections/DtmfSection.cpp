@@ -1,6 +1,7 @@
 #include "model/sections/DtmfSection.h"
 
 #include "model/CodecText.h"
+#include "model/SettingTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,15 +27,16 @@ constexpr uint32_t kNameWidth = 24;
 constexpr char kDtmfSymbols[] = "0123456789ABCD*#";
 constexpr char kStar = kDtmfSymbols[14], kHash = kDtmfSymbols[15];
 
-struct ByteField {
-    const char* node;
-    uint32_t address;
+const SettingRow kDtmfComRows[] = {
+    NumRow({"DTMFTim", 0x00B1, 0, 8}, 0, 0, 0, 255),
+    NumRow({"1stTim", 0x00B2, 0, 8}, 0, 0, 0, 255),
+    NumRow({"MarkTim", 0x00B3, 0, 8}, 0, 0, 0, 255),
 };
 
-constexpr ByteField kDtmfCom[] = {
-    {"DTMFTim", 0x00B1},
-    {"1stTim", 0x00B2},
-    {"MarkTim", 0x00B3},
+const OwnedBits kDtmfOwned[] = {
+    {0x00B1, 3, 0xFF},   // DTMFTim, 1stTim, MarkTim
+    {0x0378, 104, 0xFF}, // eight entries: 12 digit bytes and the count
+    {0x2E70, 192, 0xFF}, // eight names of 24 bytes
 };
 
 void CheckEntry(int i) {
@@ -54,8 +56,7 @@ void BuildDtmfNodes(CTreeBuilder& builder, CNode* dtmfAutoD) {
         builder.Str(entry, "Code");
         builder.Str(entry, "Text");
     }
-    CNode* com = builder.Group(dtmfAutoD, "DTMFCom");
-    for (const ByteField& f : kDtmfCom) builder.Num(com, f.node, 0, 0, 0, 255);
+    BuildSettings(builder, builder.Group(dtmfAutoD, "DTMFCom"), kDtmfComRows);
 }
 
 void DecodeDtmfEntry(const CodecContext& ctx, int i) {
@@ -98,11 +99,23 @@ void EncodeDtmfEntries(const CodecContext& ctx) {
 }
 
 void DecodeDtmfCom(const CodecContext& ctx) {
-    CNode& com = ctx.Node("DTMFAutoD.DTMFCom");
-    for (const ByteField& f : kDtmfCom) ChildOf(com, f.node).SetInt(ctx.image.GetByte(f.address));
+    DecodeSettings(ctx.image, ctx.Node("DTMFAutoD.DTMFCom"), kDtmfComRows);
 }
 
 void EncodeDtmfCom(const CodecContext& ctx) {
-    const CNode& com = ctx.Node("DTMFAutoD.DTMFCom");
-    for (const ByteField& f : kDtmfCom) ctx.image.SetByte(f.address, ChildOf(com, f.node).GetInt() & 0xFF);
+    EncodeSettings(ctx.image, ctx.Node("DTMFAutoD.DTMFCom"), kDtmfComRows);
+}
+
+void DecodeDtmf(const CodecContext& ctx) {
+    DecodeDtmfEntries(ctx);
+    DecodeDtmfCom(ctx);
+}
+
+void EncodeDtmf(const CodecContext& ctx) {
+    EncodeDtmfEntries(ctx);
+    EncodeDtmfCom(ctx);
+}
+
+std::span<const OwnedBits> DtmfOwnedBits() {
+    return kDtmfOwned;
 }

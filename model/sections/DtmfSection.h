@@ -9,6 +9,11 @@ void DecodeDtmfEntries(const CodecContext& ctx);
 void EncodeDtmfEntries(const CodecContext& ctx);
 void DecodeDtmfCom(const CodecContext& ctx);
 void EncodeDtmfCom(const CodecContext& ctx);
+// The entries, then the common settings.
+void DecodeDtmf(const CodecContext& ctx);
+void EncodeDtmf(const CodecContext& ctx);
+// The bits of the image the encoders write.
+std::span<const OwnedBits> DtmfOwnedBits();
 // One autodial entry, i = 0..7.
 void DecodeDtmfEntry(const CodecContext& ctx, int i);
 void EncodeDtmfEntry(const CodecContext& ctx, int i);

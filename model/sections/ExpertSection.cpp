@@ -2,6 +2,7 @@
 
 #include "model/CodecText.h"
 #include "model/Decimal.h"
+#include "model/SettingTable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,22 +11,40 @@ namespace {
 
 constexpr uint32_t kUsrCtcssAddress = 0x01DA; // big-endian divider word
 
-// In node order; the user CTCSS tone, a word, is handled between DTCSInvRx and PwrSavTim1.
-const BitField kFieldsBeforeUsrCtcss[] = {
-    {"FastScnTim", 0x00A8, 0, 8},
-    {"SlwScnTim", 0x00A9, 0, 8},
-    {"EmrSwOnTim", 0x00B9, 0, 8},
-    {"EmrSwOfTim", 0x00BA, 0, 8},
-    {"EmrStrRepTim", 0x00BB, 0, 8},
-    {"BeepFreqL", 0x0093, 0, 8, BeepFreqFromDivider, BeepDividerFromFreq},
-    {"BeepFreqH", 0x0094, 0, 8, BeepFreqFromDivider, BeepDividerFromFreq},
-    {"DTCSInvTx", 0x00A1, 7, 1},
-    {"DTCSInvRx", 0x00A1, 6, 1},
+constexpr TextEntry kPolarityTexts[] = {{"Normal", 0}, {"Inverse", 1}};
+
+CNode* MakeBeepFreq(CTreeBuilder& b, CNode* g, const char* name) {
+    return b.Add<CT7ZRBeepFreqNode>(g, name, kBeepFreqMin, kBeepFreqMin, kBeepFreqMin, kBeepFreqMax);
+}
+
+CNode* MakeUsrCtcssFreq(CTreeBuilder& b, CNode* g, const char* name) {
+    return b.Add<CT7ZRUsrCtcssFreqNode>(g, name, kUsrCtcssFreqMin, kUsrCtcssFreqMin, kUsrCtcssFreqMin,
+                                        kUsrCtcssFreqMax, 10);
+}
+
+// In node order; the user CTCSS tone, a word, has a codec of its own below.
+const SettingRow kExpertRows[] = {
+    NumRow({"FastScnTim", 0x00A8, 0, 8}, 0, 0, 0, 255),
+    NumRow({"SlwScnTim", 0x00A9, 0, 8}, 0, 0, 0, 255),
+    NumRow({"EmrSwOnTim", 0x00B9, 0, 8}, 0, 0, 0, 255),
+    NumRow({"EmrSwOfTim", 0x00BA, 0, 8}, 0, 0, 0, 255),
+    NumRow({"EmrStrRepTim", 0x00BB, 0, 8}, 0, 0, 0, 255),
+    OwnRow({"BeepFreqL", 0x0093, 0, 8, BeepFreqFromDivider, BeepDividerFromFreq}, MakeBeepFreq),
+    OwnRow({"BeepFreqH", 0x0094, 0, 8, BeepFreqFromDivider, BeepDividerFromFreq}, MakeBeepFreq),
+    BitRow({"DTCSInvTx", 0x00A1, 7, 1}, kPolarityTexts),
+    BitRow({"DTCSInvRx", 0x00A1, 6, 1}, kPolarityTexts),
+    OwnRow({"UsrCtcssFreq", 0, 0, 0}, MakeUsrCtcssFreq),
+    NumRow({"PwrSavTim1", 0x00C4, 0, 8}, 0, 0, 0, 255),
+    NumRow({"PwrSavTim2", 0x00C5, 0, 8}, 0, 0, 0, 255),
 };
 
-const BitField kFieldsAfterUsrCtcss[] = {
-    {"PwrSavTim1", 0x00C4, 0, 8},
-    {"PwrSavTim2", 0x00C5, 0, 8},
+const OwnedBits kExpertOwned[] = {
+    {0x0093, 2, 0xFF}, // BeepFreqL, BeepFreqH dividers
+    {0x00A1, 1, 0xC0}, // DTCSInvRx 6, DTCSInvTx 7
+    {0x00A8, 2, 0xFF}, // FastScnTim, SlwScnTim
+    {0x00B9, 3, 0xFF}, // EmrSwOnTim, EmrSwOfTim, EmrStrRepTim
+    {0x00C4, 2, 0xFF}, // PwrSavTim1, PwrSavTim2
+    {0x01DA, 2, 0xFF}, // UsrCtcssFreq divider, big-endian
 };
 
 } // namespace
@@ -51,32 +70,21 @@ int UsrCtcssDividerFromFreq(int tenthsHz) {
 }
 
 void BuildExpertNodes(CTreeBuilder& b, CNode* commonSet) {
-    CNode* g = b.Group(commonSet, "Expert");
-    b.Num(g, "FastScnTim", 0, 0, 0, 255);
-    b.Num(g, "SlwScnTim", 0, 0, 0, 255);
-    b.Num(g, "EmrSwOnTim", 0, 0, 0, 255);
-    b.Num(g, "EmrSwOfTim", 0, 0, 0, 255);
-    b.Num(g, "EmrStrRepTim", 0, 0, 0, 255);
-    b.Add<CT7ZRBeepFreqNode>(g, "BeepFreqL", kBeepFreqMin, kBeepFreqMin, kBeepFreqMin, kBeepFreqMax);
-    b.Add<CT7ZRBeepFreqNode>(g, "BeepFreqH", kBeepFreqMin, kBeepFreqMin, kBeepFreqMin, kBeepFreqMax);
-    b.Bit(g, "DTCSInvTx", {{"Normal", 0}, {"Inverse", 1}});
-    b.Bit(g, "DTCSInvRx", {{"Normal", 0}, {"Inverse", 1}});
-    b.Add<CT7ZRUsrCtcssFreqNode>(g, "UsrCtcssFreq", kUsrCtcssFreqMin, kUsrCtcssFreqMin, kUsrCtcssFreqMin,
-                                 kUsrCtcssFreqMax, 10);
-    b.Num(g, "PwrSavTim1", 0, 0, 0, 255);
-    b.Num(g, "PwrSavTim2", 0, 0, 0, 255);
+    BuildSettings(b, b.Group(commonSet, "Expert"), kExpertRows);
 }
 
 void DecodeExpert(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Expert");
-    for (const BitField& f : kFieldsBeforeUsrCtcss) DecodeBitField(ctx.image, g, f);
+    DecodeSettings(ctx.image, g, kExpertRows);
     ChildOf(g, "UsrCtcssFreq").SetInt(UsrCtcssFreqFromDivider(ctx.image.GetWord(kUsrCtcssAddress, 1)));
-    for (const BitField& f : kFieldsAfterUsrCtcss) DecodeBitField(ctx.image, g, f);
 }
 
 void EncodeExpert(const CodecContext& ctx) {
     CNode& g = ctx.Node("CommonSet.Expert");
-    for (const BitField& f : kFieldsBeforeUsrCtcss) EncodeBitField(ctx.image, g, f);
+    EncodeSettings(ctx.image, g, kExpertRows);
     ctx.image.PutWord(kUsrCtcssAddress, UsrCtcssDividerFromFreq(ChildOf(g, "UsrCtcssFreq").GetInt()), 1);
-    for (const BitField& f : kFieldsAfterUsrCtcss) EncodeBitField(ctx.image, g, f);
+}
+
+std::span<const OwnedBits> ExpertOwnedBits() {
+    return kExpertOwned;
 }

@@ -6,6 +6,8 @@
 void BuildExpertNodes(CTreeBuilder& builder, CNode* commonSet);
 void DecodeExpert(const CodecContext& ctx);
 void EncodeExpert(const CodecContext& ctx);
+// The bits of the image the encoder writes.
+std::span<const OwnedBits> ExpertOwnedBits();
 
 // Ranges of the frequency nodes: beep tones in Hz, the user CTCSS tone in 0.1 Hz.
 inline constexpr int kBeepFreqMin = 400;

@@ -196,6 +196,38 @@ void BuildBeepTexts(CNumNode& node) {
                                   {"PiRo(repeat)", 7}});
 }
 
+const OwnedBits kFiveToneOwned[] = {
+    {0x009B, 2, 0xFE},  // common: DspDigit1-7, CompDigit1-7
+    {0x009D, 3, 0xFF},  // common: SpcTonGrp, SpcTonRep, SpcTonLnk2
+    {0x00A3, 1, 0x40},  // common: PTTCallInA
+    {0x00AB, 6, 0xFF},  // common: LnkRTim, Lnk1Tim, Lnk2Tim, LnkATim, LngTonTim, LeadOutDlyTim
+    {0x00B7, 2, 0xFF},  // common: IdDecTim, ABCDecTim
+    {0x00BF, 1, 0xFF},  // common: BeepRepTim
+    {0x00C3, 1, 0xFF},  // common: AutTxTim
+    {0x0160, 30, 0xFF}, // user tones: encoder words
+    {0x017E, 60, 0xFF}, // user tones: decoder windows
+    {0x01BA, 27, 0xFF}, // formats USER-EIA: TonPeriod, NoTonTim, TonLen
+    {0x01D5, 2, 0xFF},  // format DTMF: TonPeriod, NoTonTim
+    // TX codes CH1-CH32, 6 bytes apart: code, InpDigit1-7 and UpDate, then ABCDec, ABCAud, text flag, Sel
+    {0x1960, 5, 0xFF, 32, 6},
+    {0x1965, 1, 0xF0, 32, 6},
+    // RX CHG: ABC, then AudMode, Scan, Beep, IdDec, AutTx, Stun, text flag, Bell, EmrCanc
+    {0x1A21, 1, 0xFF},
+    {0x1A22, 1, 0xF7},
+    {0x1A23, 1, 0x7F},
+    {0x1A24, 1, 0x80},
+    // RX CH1-CH8, 9 bytes apart: code, marker bits, ABC, AudMode, Scan, Beep, IdDec, AutTx, Stun, text
+    // flag, Bell, EmrCanc
+    {0x1A25, 4, 0xFF, 8, 9},
+    {0x1A29, 1, 0xFE, 8, 9},
+    {0x1A2A, 1, 0xFF, 8, 9},
+    {0x1A2B, 1, 0xF7, 8, 9},
+    {0x1A2C, 1, 0x7F, 8, 9},
+    {0x1A2D, 1, 0x80, 8, 9},
+    {0x2C00, 384, 0xFF}, // TX texts CH1-CH32
+    {0x2D80, 216, 0xFF}, // RX texts CHG, CH1-CH8
+};
+
 } // namespace
 
 void Build5ToneNodes(CTreeBuilder& b, CNode* top) {
@@ -470,4 +502,24 @@ void EncodeFiveToneCom(const CodecContext& ctx) {
     for (const SpecialTone& tone : kSpecialTones)
         image.SetByte(tone.address, SpecialToneDigit(ChildOf(txCom, tone.name).GetText(), tone.limit));
     image.SetBit(kPttCallInA, 6, ChildOf(txCom, "PTTCallInA").GetInt() == 1);
+}
+
+void DecodeFiveTone(const CodecContext& ctx) {
+    DecodeFiveToneRxCodes(ctx);
+    DecodeFiveToneTxCodes(ctx);
+    DecodeFiveToneFormats(ctx);
+    DecodeFiveToneUserTones(ctx);
+    DecodeFiveToneCom(ctx);
+}
+
+void EncodeFiveTone(const CodecContext& ctx) {
+    EncodeFiveToneRxCodes(ctx);
+    EncodeFiveToneTxCodes(ctx);
+    EncodeFiveToneFormats(ctx);
+    EncodeFiveToneUserTones(ctx);
+    EncodeFiveToneCom(ctx);
+}
+
+std::span<const OwnedBits> FiveToneOwnedBits() {
+    return kFiveToneOwned;
 }

@@ -15,6 +15,11 @@ void DecodeFiveToneUserTones(const CodecContext& ctx);
 void EncodeFiveToneUserTones(const CodecContext& ctx);
 void DecodeFiveToneCom(const CodecContext& ctx);
 void EncodeFiveToneCom(const CodecContext& ctx);
+// The RX and TX code channels, formats, user tones, then the common settings.
+void DecodeFiveTone(const CodecContext& ctx);
+void EncodeFiveTone(const CodecContext& ctx);
+// The bits of the image the encoders write.
+std::span<const OwnedBits> FiveToneOwnedBits();
 // One RX code channel, ch = 0..8 in the tree's order: CH1..CH8, then CHG.
 void DecodeFiveToneRxCode(const CodecContext& ctx, int ch);
 void EncodeFiveToneRxCode(const CodecContext& ctx, int ch);

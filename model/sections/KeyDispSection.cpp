@@ -1,7 +1,6 @@
 #include "model/sections/KeyDispSection.h"
 
 #include "model/CodecText.h"
-#include "model/ModelManager.h"
 
 #include <algorithm>
 #include <array>
@@ -247,6 +246,15 @@ CNumNode* AddList(CTreeBuilder& b, CNode* group, const std::string& name, std::s
     return node;
 }
 
+const OwnedBits kKeyDispOwned[] = {
+    {0x00A1, 1, 0x0E},  // bit 1 MR/code display, bits 3-2 rotary selector
+    {0x00A4, 1, 0x20},  // opening text shown
+    {0x00A5, 1, 0x04},  // RF power selection
+    {0x00A6, 2, 0xE0},  // option output levels
+    {0x00D0, 16, 0xFF}, // conventional and SmarTrunk key functions
+    {0x2E58, 24, 0xFF}, // opening text
+};
+
 } // namespace
 
 std::span<const KeyFunction> KeyFunctionTable() {
@@ -362,4 +370,8 @@ void EncodeKeyDisp(const CodecContext& ctx) {
     EncodeTextFieldFrom(image, kOpeningTextAddress, kOpeningTextWidth, text);
     int rot = std::clamp(ChildOf(g, "RotSel").GetInt(), 0, kRotSelMax);
     SetBits(image, kDisplayAddress, kRotSelLowBit, 2, rot);
+}
+
+std::span<const OwnedBits> KeyDispOwnedBits() {
+    return kKeyDispOwned;
 }

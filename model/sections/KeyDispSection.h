@@ -9,6 +9,8 @@
 void BuildKeyDispNodes(CTreeBuilder& builder, CNode* commonSet);
 void DecodeKeyDisp(const CodecContext& ctx);
 void EncodeKeyDisp(const CodecContext& ctx);
+// The bits of the image the encoder writes.
+std::span<const OwnedBits> KeyDispOwnedBits();
 
 // Where a key function code may be assigned.
 enum class KeyFunctionClass : uint8_t {

@@ -2,45 +2,14 @@
 
 #include "model/CodecText.h"
 #include "model/FreqNode.h"
+#include "model/SettingTable.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
 
-enum class Kind { Bit, InvertedBit, Byte, IfFreq, DtcsDec };
-
-struct Field {
-    const char* name;
-    Kind kind;
-    uint32_t address;
-    int bit; // for the bit kinds
-};
-
-// In node order, which is also the order the codec handles them.
-constexpr Field kFields[] = {
-    {"SqlDelayOn", Kind::InvertedBit, 0x000B, 7},
-    {"SqlDelayTim", Kind::Byte, 0x001A, 0},
-    {"SigDetTim", Kind::Byte, 0x0018, 0},
-    {"NoisDetTim", Kind::Byte, 0x0019, 0},
-    {"CTonAtack", Kind::Byte, 0x0020, 0},
-    {"CTonRel", Kind::Byte, 0x0021, 0},
-    {"CTonPs", Kind::Byte, 0x0022, 0},
-    {"DtcsPolTx", Kind::Bit, 0x000B, 6},
-    {"DtcsPolRx", Kind::Bit, 0x000B, 5},
-    {"DtcsDec", Kind::DtcsDec, 0x0023, 0},
-    {"PwrSavOfTim", Kind::Byte, 0x0015, 0},
-    {"PwrSavOnTim1", Kind::Byte, 0x0016, 0},
-    {"PwrSavOnTim2", Kind::Byte, 0x0017, 0},
-    {"IfFreq", Kind::IfFreq, 0x0010, 0},
-    {"PllRef", Kind::Bit, 0x000B, 2},
-    {"PllFastTimTx", Kind::Byte, 0x001B, 0},
-    {"PllFastTimRx", Kind::Byte, 0x001C, 0},
-    {"MutTimTx", Kind::Byte, 0x001D, 0},
-    {"MutTimRx", Kind::Byte, 0x001E, 0},
-    {"SetModeAcs", Kind::Bit, 0x000B, 3},
-};
-
+constexpr uint32_t kIfFreqAddress = 0x0010;
 constexpr int kIfFreqLimit = 99975000;
 constexpr int kIfSignBit = 7;
 // The DTCS decoder setting is stored as 1..12 and shown as 12..23.
@@ -66,73 +35,73 @@ void EncodeIfFreq(CMemoryImage& image, uint32_t address, int value) {
     image.SetBit(address, kIfSignBit, value < 0);
 }
 
-int DecodeField(const CMemoryImage& image, const Field& f) {
-    switch (f.kind) {
-    case Kind::Bit:
-        return image.GetBit(f.address, f.bit);
-    case Kind::InvertedBit:
-        return image.GetBit(f.address, f.bit) ? 0 : 1;
-    case Kind::Byte:
-        return image.GetByte(f.address);
-    case Kind::IfFreq:
-        return DecodeIfFreq(image, f.address);
-    case Kind::DtcsDec:
-        return std::clamp(image.GetByte(f.address), 1, kDtcsDecStoredMax) + kDtcsDecOffset;
-    }
-    return 0;
+int Inverted(int bit) {
+    return bit ? 0 : 1;
+}
+int DtcsDecFromByte(int byte) {
+    return std::clamp(byte, 1, kDtcsDecStoredMax) + kDtcsDecOffset;
+}
+int DtcsDecToByte(int value) {
+    return std::clamp(value - kDtcsDecOffset, 1, kDtcsDecStoredMax);
 }
 
-void EncodeField(CMemoryImage& image, const Field& f, int value) {
-    switch (f.kind) {
-    case Kind::Bit:
-        image.SetBit(f.address, f.bit, value != 0);
-        break;
-    case Kind::InvertedBit:
-        image.SetBit(f.address, f.bit, value == 0);
-        break;
-    case Kind::Byte:
-        image.SetByte(f.address, value & 0xFF);
-        break;
-    case Kind::IfFreq:
-        EncodeIfFreq(image, f.address, value);
-        break;
-    case Kind::DtcsDec:
-        image.SetByte(f.address, std::clamp(value - kDtcsDecOffset, 1, kDtcsDecStoredMax));
-        break;
-    }
+CNode* MakeIfFreq(CTreeBuilder& b, CNode* m, const char* name) {
+    return b.Add<CT7ZRIfFreqNode>(m, name, -kIfFreqLimit, -kIfFreqLimit, -kIfFreqLimit, kIfFreqLimit,
+                                  1000000);
 }
+
+constexpr TextEntry kPolarityTexts[] = {{"+ (Plus)", 0}, {"- (Minus)", 1}};
+constexpr TextEntry kPllRefTexts[] = {{"15.6", 0}, {"16.2", 1}};
+
+// In node order; the IF frequency, three bytes, has a codec of its own above.
+const SettingRow kMakerRows[] = {
+    BitRow({"SqlDelayOn", 0x000B, 7, 1, Inverted, Inverted}, kOffOnTexts),
+    NumRow({"SqlDelayTim", 0x001A, 0, 8}, 0, 0, 0, 255),
+    NumRow({"SigDetTim", 0x0018, 0, 8}, 0, 0, 0, 255),
+    NumRow({"NoisDetTim", 0x0019, 0, 8}, 0, 0, 0, 255),
+    NumRow({"CTonAtack", 0x0020, 0, 8}, 0, 0, 0, 255),
+    NumRow({"CTonRel", 0x0021, 0, 8}, 0, 0, 0, 255),
+    NumRow({"CTonPs", 0x0022, 0, 8}, 0, 0, 0, 255),
+    BitRow({"DtcsPolTx", 0x000B, 6, 1}, kPolarityTexts),
+    BitRow({"DtcsPolRx", 0x000B, 5, 1}, kPolarityTexts),
+    NumRow({"DtcsDec", 0x0023, 0, 8, DtcsDecFromByte, DtcsDecToByte}, 12, 12, 12, 23),
+    NumRow({"PwrSavOfTim", 0x0015, 0, 8}, 0, 0, 0, 255),
+    NumRow({"PwrSavOnTim1", 0x0016, 0, 8}, 0, 0, 0, 255),
+    NumRow({"PwrSavOnTim2", 0x0017, 0, 8}, 0, 0, 0, 255),
+    OwnRow({"IfFreq", 0, 0, 0}, MakeIfFreq),
+    BitRow({"PllRef", 0x000B, 2, 1}, kPllRefTexts),
+    NumRow({"PllFastTimTx", 0x001B, 0, 8}, 0, 0, 0, 255),
+    NumRow({"PllFastTimRx", 0x001C, 0, 8}, 0, 0, 0, 255),
+    NumRow({"MutTimTx", 0x001D, 0, 8}, 0, 0, 0, 255),
+    NumRow({"MutTimRx", 0x001E, 0, 8}, 0, 0, 0, 255),
+    BitRow({"SetModeAcs", 0x000B, 3, 1}, kInhibitEnableTexts),
+};
+
+const OwnedBits kMakerOwned[] = {
+    {0x000B, 1, 0xEC},  // squelch delay, DTCS polarities, set mode access, PLL reference
+    {0x0010, 3, 0xFF},  // IF frequency
+    {0x0015, 10, 0xFF}, // power-save, detect, squelch delay, PLL and mute timers
+    {0x0020, 4, 0xFF},  // CTCSS timing, DTCS decoding
+};
 
 } // namespace
 
-void BuildMakerNodes(CTreeBuilder& b, CNode* m) {
-    b.Bit(m, "SqlDelayOn", {{"OFF", 0}, {"ON", 1}});
-    b.Num(m, "SqlDelayTim", 0, 0, 0, 255);
-    b.Num(m, "SigDetTim", 0, 0, 0, 255);
-    b.Num(m, "NoisDetTim", 0, 0, 0, 255);
-    b.Num(m, "CTonAtack", 0, 0, 0, 255);
-    b.Num(m, "CTonRel", 0, 0, 0, 255);
-    b.Num(m, "CTonPs", 0, 0, 0, 255);
-    b.Bit(m, "DtcsPolTx", {{"+ (Plus)", 0}, {"- (Minus)", 1}});
-    b.Bit(m, "DtcsPolRx", {{"+ (Plus)", 0}, {"- (Minus)", 1}});
-    b.Num(m, "DtcsDec", 12, 12, 12, 23);
-    b.Num(m, "PwrSavOfTim", 0, 0, 0, 255);
-    b.Num(m, "PwrSavOnTim1", 0, 0, 0, 255);
-    b.Num(m, "PwrSavOnTim2", 0, 0, 0, 255);
-    b.Add<CT7ZRIfFreqNode>(m, "IfFreq", -kIfFreqLimit, -kIfFreqLimit, -kIfFreqLimit, kIfFreqLimit, 1000000);
-    b.Bit(m, "PllRef", {{"15.6", 0}, {"16.2", 1}});
-    b.Num(m, "PllFastTimTx", 0, 0, 0, 255);
-    b.Num(m, "PllFastTimRx", 0, 0, 0, 255);
-    b.Num(m, "MutTimTx", 0, 0, 0, 255);
-    b.Num(m, "MutTimRx", 0, 0, 0, 255);
-    b.Bit(m, "SetModeAcs", {{"Inhibit", 0}, {"Enable", 1}});
+void BuildMakerNodes(CTreeBuilder& b, CNode* makerR) {
+    BuildSettings(b, makerR, kMakerRows);
 }
 
 void DecodeMaker(const CodecContext& ctx) {
     CNode& m = ctx.Node("MakerR");
-    for (const Field& f : kFields) ChildOf(m, f.name).SetInt(DecodeField(ctx.image, f));
+    DecodeSettings(ctx.image, m, kMakerRows);
+    ChildOf(m, "IfFreq").SetInt(DecodeIfFreq(ctx.image, kIfFreqAddress));
 }
 
 void EncodeMaker(const CodecContext& ctx) {
     const CNode& m = ctx.Node("MakerR");
-    for (const Field& f : kFields) EncodeField(ctx.image, f, ChildOf(m, f.name).GetInt());
+    EncodeSettings(ctx.image, m, kMakerRows);
+    EncodeIfFreq(ctx.image, kIfFreqAddress, ChildOf(m, "IfFreq").GetInt());
+}
+
+std::span<const OwnedBits> MakerOwnedBits() {
+    return kMakerOwned;
 }

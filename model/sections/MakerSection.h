@@ -7,3 +7,5 @@
 void BuildMakerNodes(CTreeBuilder& builder, CNode* makerR);
 void DecodeMaker(const CodecContext& ctx);
 void EncodeMaker(const CodecContext& ctx);
+// The bits of the image the encoder writes.
+std::span<const OwnedBits> MakerOwnedBits();

@@ -2,7 +2,6 @@
 
 #include "model/CodecText.h"
 #include "model/FreqNode.h"
-#include "model/ModelManager.h"
 
 #include <algorithm>
 #include <array>
@@ -83,18 +82,14 @@ const std::array<std::string, kSlotChildCount>& SlotChildNames() {
         const char* fixed[] = {"ChOn",    "FreqRx", "InhCh", "FreqTx",   "InhTx",
                                "CTonRx",  "CTonTx", "Text",  "WidNar",   "Compand",
                                "PwrSave", "TOT",    "RfPwr", "LockoutL", "LockoutP"};
-        for (int i = 0; i < kScnLst1; ++i)
-            n[i] = fixed[i];
-        for (int k = 1; k <= kScanLists; ++k)
-            n[kScnLst1 + k - 1] = "ScnLst" + std::to_string(k);
+        for (int i = 0; i < kScnLst1; ++i) n[i] = fixed[i];
+        for (int k = 1; k <= kScanLists; ++k) n[kScnLst1 + k - 1] = "ScnLst" + std::to_string(k);
         const char* more[] = {"ScnInc", "AutoResetL", "AutoResetP", "2Ton",   "LogInOfL", "LogInOfP",
                               "ScrmOn", "ScrmCode",   "Moni",       "Sel",    "Call",     "PTT",
                               "Mute",   "Form",       "RPT",        "RPTLng", "STN",      "STNLng",
                               "Id",     "IdLng",      "IdPos"};
-        for (int i = kScnInc; i < kRxCNo1; ++i)
-            n[i] = more[i - kScnInc];
-        for (int k = 1; k <= kRxCodes; ++k)
-            n[kRxCNo1 + k - 1] = "RxCNo" + std::to_string(k);
+        for (int i = kScnInc; i < kRxCNo1; ++i) n[i] = more[i - kScnInc];
+        for (int k = 1; k <= kRxCodes; ++k) n[kRxCNo1 + k - 1] = "RxCNo" + std::to_string(k);
         return n;
     }();
     return names;
@@ -128,8 +123,7 @@ struct RecordField {
 
 std::vector<RecordBit> Bits(uint8_t byte, int high, int low) {
     std::vector<RecordBit> bits;
-    for (int b = high; b >= low; --b)
-        bits.push_back({byte, static_cast<uint8_t>(b)});
+    for (int b = high; b >= low; --b) bits.push_back({byte, static_cast<uint8_t>(b)});
     return bits;
 }
 
@@ -207,8 +201,7 @@ const std::vector<RecordField>& RecordFields() {
             Clamped(kId, Bits(18, 6, 0), 0, 32, E::PMR),
             Clamped(k2Ton, Bits(19, 7, 0), 0, 3, E::LMR),
         };
-        for (int k = 1; k <= kRxCodes; ++k)
-            f.push_back(Flag(kRxCNo1 + k - 1, 19, 8 - k, E::PMR));
+        for (int k = 1; k <= kRxCodes; ++k) f.push_back(Flag(kRxCNo1 + k - 1, 19, 8 - k, E::PMR));
         return f;
     }();
     return fields;
@@ -216,8 +209,7 @@ const std::vector<RecordField>& RecordFields() {
 
 int ReadCode(const uint8_t* record, const std::vector<RecordBit>& bits) {
     int code = 0;
-    for (const RecordBit& b : bits)
-        code = code * 2 + ((record[b.byte] >> b.bit) & 1);
+    for (const RecordBit& b : bits) code = code * 2 + ((record[b.byte] >> b.bit) & 1);
     return code;
 }
 
@@ -271,8 +263,7 @@ using SlotFields = std::array<CNode*, kSlotChildCount>;
 SlotFields ResolveFields(const CNode& fields) {
     SlotFields nodes{};
     const auto& names = SlotChildNames();
-    for (int i = 0; i < kSlotChildCount; ++i)
-        nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
+    for (int i = 0; i < kSlotChildCount; ++i) nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
     return nodes;
 }
 
@@ -481,27 +472,34 @@ void SetTemplateChannel(CNode& slot) {
         {kCall, 0},      {kPTT, 0},      {kMute, 0},    {kForm, 1},       {kRPTLng, 0},     {kRPT, 0},
         {kSTNLng, 0},    {kSTN, 0},      {kIdLng, 0},   {kId, 0},         {kIdPos, 0},
     };
-    for (const auto& [child, value] : values)
-        f[child]->SetInt(value);
+    for (const auto& [child, value] : values) f[child]->SetInt(value);
     f[kText]->SetText("");
-    for (int k = 1; k <= kScanLists; ++k)
-        f[kScnLst1 + k - 1]->SetInt(k == 1 ? 1 : 0);
-    for (int k = 1; k <= kRxCodes; ++k)
-        f[kRxCNo1 + k - 1]->SetInt(1);
+    for (int k = 1; k <= kScanLists; ++k) f[kScnLst1 + k - 1]->SetInt(k == 1 ? 1 : 0);
+    for (int k = 1; k <= kRxCodes; ++k) f[kRxCNo1 + k - 1]->SetInt(1);
 }
+
+const OwnedBits kMchOwned[] = {
+    {0x0096, 2, 0xFF},          // SmTr1-16
+    {0x0098, 3, 0xFF},          // Emr, PrioA, PrioB
+    {0x00A2, 1, 0x20},          // emergency channel on
+    {0x0100, 32, 0xFF},         // bank sizes
+    {0x0220, 32, 0xFF, 10, 34}, // channel membership: the first 32 bytes of each scan list record
+    // Channel records: a switched-off channel gets its whole record from the default image, so even the
+    // bits a switched-on channel leaves alone (byte 9 bit 5, byte 12 bits 3-0, byte 13, byte 15 bits 5-4)
+    // may change.
+    {0x0400, 0x1400, 0xFF},
+    {0x2000, 0x0C00, 0xFF}, // channel names
+};
 
 } // namespace
 
 void BuildMchNodes(CTreeBuilder& b, CNode* mch) {
-    for (int i = 0; i <= kBanks; ++i)
-        b.Num(mch, "BnkSet" + std::to_string(i), 0, 0, 0, kMaxChannel);
+    for (int i = 0; i <= kBanks; ++i) b.Num(mch, "BnkSet" + std::to_string(i), 0, 0, 0, kMaxChannel);
     b.Num(mch, "PrioA", 0, 0, 0, kMaxChannel);
     b.Num(mch, "PrioB", 0, 0, 0, kMaxChannel);
     b.Num(mch, "Emr", 0, 0, 0, kMaxChannel);
-    for (int i = 1; i <= kBanks; ++i)
-        b.Bit(mch, "SmTr" + std::to_string(i));
-    for (int n = 0; n <= kChannels; ++n)
-        BuildSlot(b, b.Add<CT7ZRMchNode>(mch, "CH" + std::to_string(n)));
+    for (int i = 1; i <= kBanks; ++i) b.Bit(mch, "SmTr" + std::to_string(i));
+    for (int n = 0; n <= kChannels; ++n) BuildSlot(b, b.Add<CT7ZRMchNode>(mch, "CH" + std::to_string(n)));
     SetTemplateChannel(Slots(*mch)[0]);
 }
 
@@ -523,8 +521,7 @@ void DecodeMch(const CodecContext& ctx) {
         HeaderNode(mch, "SmTr" + std::to_string(i + 1)).SetInt(image.GetBit(kSmTrBits + i / 8, 7 - i % 8));
 
     const Slots slots(mch);
-    for (int a = 0; a < kChannels; ++a)
-        DecodeChannel(ctx, slots[a + 1], a);
+    for (int a = 0; a < kChannels; ++a) DecodeChannel(ctx, slots[a + 1], a);
 }
 
 void EncodeMch(const CodecContext& ctx) {
@@ -548,4 +545,8 @@ void EncodeMch(const CodecContext& ctx) {
             throw std::logic_error("channel slot \"Mch.CH" + std::to_string(a + 1) + "\" has no fields");
         EncodeChannel(ctx, *fields, a);
     }
+}
+
+std::span<const OwnedBits> MchOwnedBits() {
+    return kMchOwned;
 }

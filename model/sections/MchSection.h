@@ -7,3 +7,5 @@
 void BuildMchNodes(CTreeBuilder& builder, CNode* mch);
 void DecodeMch(const CodecContext& ctx);
 void EncodeMch(const CodecContext& ctx);
+// The bits of the image the encoder writes.
+std::span<const OwnedBits> MchOwnedBits();

@@ -1,6 +1,7 @@
 #include "model/sections/ScanListSection.h"
 
 #include "model/CodecText.h"
+#include "model/SettingTable.h"
 
 #include <cctype>
 #include <cstdint>
@@ -31,25 +32,31 @@ constexpr int kModeMax = 5;
 // Mode in the flags byte: bits 1-0 the base mode, bit 5 the rotary-selector form of modes 2 and 3.
 constexpr int kModeBit1 = 1, kModeBit0 = 0, kModeRotBit = 5;
 
-// Plain bit and byte fields: node, address (within the record for list fields), low bit, bit count.
-struct Field {
-    const char* node;
-    uint32_t address;
-    int low;
-    int count;
-};
-
-constexpr Field kListFlags[] = {
+// The plain bits of a list's flags byte (addresses within the record).
+constexpr BitField kListFlags[] = {
     {"TextOn", kFlagsOffset, 7, 1},
     {"PwrSave", kFlagsOffset, 4, 1},
 };
 
-constexpr Field kScanCom[] = {
-    {"StopTim", 0x00B5, 0, 8},
-    {"ResTim", 0x00B6, 0, 8},
-    {"PwrOnScan", 0x00A3, 7, 1},
-    {"AutChCal", 0x00A2, 1, 1},
+const SettingRow kScanComRows[] = {
+    NumRow({"StopTim", 0x00B5, 0, 8}, 0, 0, 0, 255),
+    NumRow({"ResTim", 0x00B6, 0, 8}, 0, 0, 0, 255),
+    BitRow({"PwrOnScan", 0x00A3, 7, 1}, kOffOnTexts),
+    BitRow({"AutChCal", 0x00A2, 1, 1}, kOffOnTexts),
 };
+
+const OwnedBits kScanListOwned[] = {
+    {0x00A2, 1, 0x02},         // AutChCal
+    {0x00A3, 1, 0x80},         // PwrOnScan
+    {0x00B5, 2, 0xFF},         // StopTim, ResTim
+    {0x0240, 1, 0xB3, 10, 34}, // each list's flags: bits 7, 5, 4, 1, 0
+    {0x1F00, 240, 0xFF},       // ten names of 24 bytes
+};
+
+// A list's flag field at the list's record.
+BitField AtRecord(const BitField& f, uint32_t record) {
+    return {f.node, record + f.address, f.low, f.count};
+}
 
 void CheckList(int j) {
     if (j < 0 || j >= kScanListCount) throw std::out_of_range("scan list index " + std::to_string(j));
@@ -84,22 +91,17 @@ void BuildScanListNodes(CTreeBuilder& builder, CNode* scanList) {
         CNumNode* mode = builder.Num(list, "Mode", 0, 0, 0, 255);
         for (const auto& [text, value] : kModeTexts) mode->AddText(value, text);
         builder.Str(list, "Text");
-        builder.Bit(list, "TextOn", {{"OFF", 0}, {"ON", 1}});
-        builder.Bit(list, "PwrSave", {{"OFF", 0}, {"ON", 1}});
+        for (const BitField& f : kListFlags)
+            CTreeBuilder::AddTextTable(*builder.Bit(list, f.node), kOffOnTexts);
     }
-    CNode* scanCom = builder.Group(scanList, "ScanCom");
-    builder.Num(scanCom, "StopTim", 0, 0, 0, 255);
-    builder.Num(scanCom, "ResTim", 0, 0, 0, 255);
-    builder.Bit(scanCom, "PwrOnScan", {{"OFF", 0}, {"ON", 1}});
-    builder.Bit(scanCom, "AutChCal", {{"OFF", 0}, {"ON", 1}});
+    BuildSettings(builder, builder.Group(scanList, "ScanCom"), kScanComRows);
 }
 
 void DecodeScanList(const CodecContext& ctx, int j) {
     CheckList(j);
     CNode& list = ListNode(ctx, j);
     uint32_t record = kRecordBase + kRecordStride * j, flags = record + kFlagsOffset;
-    for (const Field& f : kListFlags)
-        ChildOf(list, f.node).SetInt(GetBits(ctx.image, record + f.address, f.low, f.count));
+    for (const BitField& f : kListFlags) DecodeBitField(ctx.image, list, AtRecord(f, record));
     int mode = GetBits(ctx.image, flags, kModeBit1, 1) * 2 + GetBits(ctx.image, flags, kModeBit0, 1);
     // The rotary-selector bit only qualifies modes 2 and 3.
     if (mode >= 2) mode += GetBits(ctx.image, flags, kModeRotBit, 1) * 2;
@@ -119,8 +121,7 @@ void EncodeScanList(const CodecContext& ctx, int j) {
     SetBits(ctx.image, flags, kModeBit1, 1, mode >= 2 ? 1 : 0);
     SetBits(ctx.image, flags, kModeBit0, 1, mode % 2);
     EncodeTextFieldFrom(ctx.image, kNameBase + kNameWidth * j, kNameWidth, ChildOf(list, "Text"));
-    for (const Field& f : kListFlags)
-        SetBits(ctx.image, record + f.address, f.low, f.count, ChildOf(list, f.node).GetInt());
+    for (const BitField& f : kListFlags) EncodeBitField(ctx.image, list, AtRecord(f, record));
 }
 
 void DecodeScanLists(const CodecContext& ctx) {
@@ -132,13 +133,23 @@ void EncodeScanLists(const CodecContext& ctx) {
 }
 
 void DecodeScanCom(const CodecContext& ctx) {
-    CNode& com = ctx.Node("ScanList.ScanCom");
-    for (const Field& f : kScanCom)
-        ChildOf(com, f.node).SetInt(GetBits(ctx.image, f.address, f.low, f.count));
+    DecodeSettings(ctx.image, ctx.Node("ScanList.ScanCom"), kScanComRows);
 }
 
 void EncodeScanCom(const CodecContext& ctx) {
-    const CNode& com = ctx.Node("ScanList.ScanCom");
-    for (const Field& f : kScanCom)
-        SetBits(ctx.image, f.address, f.low, f.count, ChildOf(com, f.node).GetInt());
+    EncodeSettings(ctx.image, ctx.Node("ScanList.ScanCom"), kScanComRows);
+}
+
+void DecodeScan(const CodecContext& ctx) {
+    DecodeScanLists(ctx);
+    DecodeScanCom(ctx);
+}
+
+void EncodeScan(const CodecContext& ctx) {
+    EncodeScanLists(ctx);
+    EncodeScanCom(ctx);
+}
+
+std::span<const OwnedBits> ScanListOwnedBits() {
+    return kScanListOwned;
 }

@@ -9,6 +9,11 @@ void DecodeScanLists(const CodecContext& ctx);
 void EncodeScanLists(const CodecContext& ctx);
 void DecodeScanCom(const CodecContext& ctx);
 void EncodeScanCom(const CodecContext& ctx);
+// The lists, then the common settings.
+void DecodeScan(const CodecContext& ctx);
+void EncodeScan(const CodecContext& ctx);
+// The bits of the image the encoders write.
+std::span<const OwnedBits> ScanListOwnedBits();
 // One scan list, j = 0..9.
 void DecodeScanList(const CodecContext& ctx, int j);
 void EncodeScanList(const CodecContext& ctx, int j);

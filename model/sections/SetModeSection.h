@@ -6,3 +6,5 @@
 void BuildSetModeNodes(CTreeBuilder& builder, CNode* commonSet);
 void DecodeSetMode(const CodecContext& ctx);
 void EncodeSetMode(const CodecContext& ctx);
+// The bits of the image the encoder writes.
+std::span<const OwnedBits> SetModeOwnedBits();

@@ -119,6 +119,29 @@ int WordFromTone(int hz) {
     return RoundHalfUpToInt(hz * 65536.0 / 10240.0) & 0xFFFF;
 }
 
+const OwnedBits kTwoToneOwned[] = {
+    {0x00AF, 1, 0xFF},  // TX code: 1st tone period
+    {0x00B4, 1, 0xFF},  // common: GroupTim
+    {0x00BF, 1, 0xFF},  // common: BeepRepTim
+    {0x00C3, 1, 0xFF},  // common: AutTxTim
+    {0x0160, 4, 0xFF},  // TX code: tone words
+    {0x017E, 24, 0xFF}, // RX CH1-CH3 decoder windows
+    {0x01BA, 1, 0xFF},  // TX code: 2nd tone period
+    {0x01C3, 1, 0xFF},  // common: NoTonTim
+    {0x1960, 1, 0xF0},  // TX code: code type
+    {0x1961, 3, 0xFF},
+    // RX CHG: ANS, Beep and Scan, Bell, text flag, Stun, AutTx (no Group byte)
+    {0x1A21, 1, 0xFF},
+    {0x1A22, 1, 0x37},
+    {0x1A23, 1, 0x3F},
+    // RX CH1-CH3, 9 bytes apart: Group, ANS, Beep and Scan, Bell, text flag, Stun, AutTx
+    {0x1A25, 1, 0xFF, 3, 9},
+    {0x1A2A, 1, 0xFF, 3, 9},
+    {0x1A2B, 1, 0x37, 3, 9},
+    {0x1A2C, 1, 0x3F, 3, 9},
+    {0x2D80, 96, 0xFF}, // RX texts CHG, CH1-CH3
+};
+
 } // namespace
 
 void FitTwoToneWindows(CT7ZR2TonRxCodeChNode& entry) {
@@ -227,13 +250,11 @@ void EncodeTwoToneRxCode(const CodecContext& ctx, int ch) {
 }
 
 void DecodeTwoToneRxCodes(const CodecContext& ctx) {
-    for (int ch = 0; ch < kRxEntries; ++ch)
-        DecodeTwoToneRxCode(ctx, ch);
+    for (int ch = 0; ch < kRxEntries; ++ch) DecodeTwoToneRxCode(ctx, ch);
 }
 
 void EncodeTwoToneRxCodes(const CodecContext& ctx) {
-    for (int ch = 0; ch < kRxEntries; ++ch)
-        EncodeTwoToneRxCode(ctx, ch);
+    for (int ch = 0; ch < kRxEntries; ++ch) EncodeTwoToneRxCode(ctx, ch);
 }
 
 void DecodeTwoToneTxCode(const CodecContext& ctx) {
@@ -252,8 +273,7 @@ void EncodeTwoToneTxCode(const CodecContext& ctx) {
     // The code type lives in the high four bits, which the decoder reads as "Group" when all are set;
     // the low four bits are not ours.
     SetBits(image, kCodeType, 4, 4, ChildOf(tx, "CodeType").GetInt() == 1 ? 0xF : 0x0);
-    for (uint32_t a = kCodeType + 1; a <= kCodeType + 3; ++a)
-        image.SetByte(a, 0xFF);
+    for (uint32_t a = kCodeType + 1; a <= kCodeType + 3; ++a) image.SetByte(a, 0xFF);
     image.PutWord(kTone1Word, WordFromTone(ChildOf(tx, "1stTonFreq").GetInt()), 1);
     image.SetByte(kTone1Period, ChildOf(tx, "1stTonPeriod").GetInt() & 0xFF);
     image.PutWord(kTone2Word, WordFromTone(ChildOf(tx, "2ndTonFreq").GetInt()), 1);
@@ -276,4 +296,20 @@ void EncodeTwoToneCom(const CodecContext& ctx) {
     image.SetByte(kGroupTim, ChildOf(com, "GroupTim").GetInt() & 0xFF);
     image.SetByte(kAutTxTim, ChildOf(com, "AutTxTim").GetInt() & 0xFF);
     image.SetByte(kBeepRepTim, std::clamp(ChildOf(com, "BeepRepTim").GetInt(), 0, 60));
+}
+
+void DecodeTwoTone(const CodecContext& ctx) {
+    DecodeTwoToneRxCodes(ctx);
+    DecodeTwoToneTxCode(ctx);
+    DecodeTwoToneCom(ctx);
+}
+
+void EncodeTwoTone(const CodecContext& ctx) {
+    EncodeTwoToneRxCodes(ctx);
+    EncodeTwoToneTxCode(ctx);
+    EncodeTwoToneCom(ctx);
+}
+
+std::span<const OwnedBits> TwoToneOwnedBits() {
+    return kTwoToneOwned;
 }

@@ -14,6 +14,11 @@ void DecodeTwoToneTxCode(const CodecContext& ctx);
 void EncodeTwoToneTxCode(const CodecContext& ctx);
 void DecodeTwoToneCom(const CodecContext& ctx);
 void EncodeTwoToneCom(const CodecContext& ctx);
+// The RX code channels, the TX code, then the common settings.
+void DecodeTwoTone(const CodecContext& ctx);
+void EncodeTwoTone(const CodecContext& ctx);
+// The bits of the image the encoders write.
+std::span<const OwnedBits> TwoToneOwnedBits();
 // One RX code channel, ch = 0..3 in the tree's order: CH1, CH2, CH3, then CHG.
 void DecodeTwoToneRxCode(const CodecContext& ctx, int ch);
 void EncodeTwoToneRxCode(const CodecContext& ctx, int ch);

@@ -606,6 +606,25 @@ TEST(CloneFileConverterTest, CoverageOfTheLastRead) {
         ASSERT_EQ(converter.ParseLines(status, header + c.lines), "OK") << c.lines;
         EXPECT_EQ(converter.CoveredWholeImage(), c.whole) << c.lines;
     }
+
+    // Lines across the words of the bookkeeping, up to an image size that is no multiple of them.
+    converter.SetImageSize(130);
+    auto line = [](unsigned address, unsigned count) {
+        char head[8];
+        std::snprintf(head, sizeof head, "%04X%02X", address, count);
+        return std::string(head) + std::string(2 * count, '5') + "\r\n";
+    };
+    std::string all, allButLast;
+    for (unsigned a = 0; a < 130; a += 13) {
+        all += line(a, 13);
+        allButLast += line(a, a + 13 < 130 ? 13 : 12);
+    }
+    ASSERT_EQ(converter.ParseLines(status, header + all), "OK");
+    EXPECT_TRUE(converter.CoveredWholeImage());
+    ASSERT_EQ(converter.ParseLines(status, header + allButLast), "OK");
+    EXPECT_FALSE(converter.CoveredWholeImage());
+    ASSERT_EQ(converter.ParseLines(status, header + line(0, 130)), "OK");
+    EXPECT_TRUE(converter.CoveredWholeImage());
 }
 
 TEST(CloneFileConverterTest, WithoutRevisionAnyRevisionIsAccepted) {

@@ -166,13 +166,13 @@ public:
         started = sim.Start();
         profile.WriteProfileString(kProfileCommPort, ProfileDeviceEntry(1), sim.SlavePath());
         CloneRsIoServices services{&profile, &shell, &shell, &clock, &shell};
-        std::unique_ptr<CCloneRsIoManager> rsIo;
-        if (manager == Manager::kModel)
-            rsIo = std::make_unique<CT7ZRCloneRsIoManager>(services);
-        else
-            rsIo = std::make_unique<CCloneRsIoManager>(services);
-        hub =
-            CreateT7ZRHub({&shell, &document}, std::move(rsIo), std::make_unique<CT7ZRCloneFileIoManager>());
+        if (manager == Manager::kModel) {
+            hub = CreateT7ZRCloneHub({&shell, &document}, services);
+        } else {
+            auto files = std::make_unique<CT7ZRCloneFileIoManager>();
+            auto rsIo = std::make_unique<CCloneRsIoManager>(services, files.get());
+            hub = CreateT7ZRHub({&shell, &document}, std::move(rsIo), std::move(files));
+        }
         document.hub = hub.get();
         hub->ResetToDefaults();
         driver = GetCloneRsIoManager(hub.get());
@@ -528,8 +528,7 @@ TEST(PortSettings, PortNumberIsClampedAndWrittenBack) {
         profile.values["CommPort/PortNumber"] = stored;
         profile.values["CommPort/PortBaud"] = "2";
         {
-            auto hub =
-                CreateT7ZRHub({}, std::make_unique<CT7ZRCloneRsIoManager>(CloneRsIoServices{&profile}));
+            auto hub = CreateT7ZRCloneHub({}, CloneRsIoServices{&profile});
             CCloneRsIoManager* driver = GetCloneRsIoManager(hub.get());
             EXPECT_EQ(driver->GetPort(), port) << stored;
             EXPECT_EQ(driver->GetSpeedMode(), 2);
@@ -555,7 +554,7 @@ TEST(PortSettings, DevicesComeFromTheSettings) {
 TEST(TransferFile, IsPrivateAndGoesWithItsOwner) {
     std::string path;
     {
-        auto hub = CreateT7ZRHub({}, std::make_unique<CT7ZRCloneRsIoManager>());
+        auto hub = CreateT7ZRCloneHub({}, {});
         path = GetCloneRsIoManager(hub.get())->GetTransferPath();
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("cl", 0), 0u);

@@ -51,8 +51,7 @@ protected:
         main.statusBar();
         main.show();
         CloneRsIoServices services{profile.get(), &ui, &beeper, nullptr, &prompt};
-        hub = CreateT7ZRHub({.prompt = &prompt}, std::make_unique<CT7ZRCloneRsIoManager>(services),
-                            std::make_unique<CT7ZRCloneFileIoManager>());
+        hub = CreateT7ZRCloneHub({.prompt = &prompt}, services);
         driver = GetCloneRsIoManager(hub.get());
     }
     void TearDown() override { hub.reset(); }

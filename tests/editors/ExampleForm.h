@@ -1,8 +1,10 @@
 #pragma once
 // A small dialog declared the way every editor dialog is: a template table and a form. It edits one
 // scan list of the tree and serves the framework's tests (forms without Qt, views offscreen).
+#include "app/print/PrintSettings.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SettingRows.h"
 #include "model/Node.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -73,6 +75,22 @@ private:
     CNode& Node(CNode& root) const {
         return NodeAtPath(root, "ScanList.ScanModeList.List" + std::to_string(list));
     }
+};
+
+// Its print routine: reads the tree, never a dialog.
+class CExamplePrint : public IPrintSettings {
+public:
+    CExamplePrint(CNode& root, int list) : root_(root), list_(list) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override {
+        CNode& node = NodeAtPath(root_, "ScanList.ScanModeList.List" + std::to_string(list_));
+        CSettingRows rows(dc, area, {15, 18});
+        rows.Row({"Mode", GetChildText(&node, "Mode")});
+        rows.Row({"Text", GetChildText(&node, "Text")});
+    }
+
+private:
+    CNode& root_;
+    int list_;
 };
 
 } // namespace example

@@ -1,4 +1,5 @@
 #include "editors/ExampleForm.h"
+#include "app/print/RecordingPrinterDC.h"
 #include "model/CloneManager.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,28 @@ TEST_F(ExampleFormTest, RulesArePlainFunctionsOfTheMembers) {
     EXPECT_TRUE(form.IsEnabled(example::kText));
     form.text = "A";
     EXPECT_TRUE(form.IsEnabled(example::kTextOn));
+}
+
+TEST_F(ExampleFormTest, ThePrintRoutineDrawsFramedRowsUnderABlankOne) {
+    SetChildString(&list3, "Text", "Marina");
+    CRecordingPrinterDC dc;
+    ASSERT_TRUE(dc.StartDoc("WK-T7ZR"));
+    dc.StartPage();
+    CRect area{100, 200, 1900, 2700};
+    example::CExamplePrint(root, 3).PrintSettings(dc, area);
+    dc.EndPage();
+    ASSERT_EQ(dc.pages.size(), 1u);
+    EXPECT_EQ(
+        dc.pages[0].Texts(),
+        (std::vector<std::string>{" ", " ", "Mode", ChildOf(list3, "Mode").GetText(), "Text", "Marina"}));
+    int line = dc.GetLineStep(), w = dc.GetCharWidth('W');
+    std::vector<CRect> frames;
+    for (const auto& op : dc.pages[0].ops)
+        if (op.kind == CRecordingPrinterDC::Op::kFrame) frames.push_back(op.rect);
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(frames[0], (CRect{100, 200, 100 + 15 * w, 200 + line}));
+    EXPECT_EQ(frames[1], (CRect{100 + 15 * w, 200, 100 + 33 * w, 200 + line}));
+    EXPECT_EQ(frames[5], (CRect{100 + 15 * w, 200 + 2 * line, 100 + 33 * w, 200 + 3 * line}));
 }
 
 } // namespace

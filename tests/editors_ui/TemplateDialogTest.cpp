@@ -269,3 +269,38 @@ TEST_F(TemplateDialogTest, ARadioGroupCanHoldNoChoice) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace example;
+
+class ExamplePage : public CFormPage {
+public:
+    ExamplePage(const ShellContext& shell, int list) : CFormPage(kTemplate, form_, shell) {
+        form_.list = list;
+    }
+
+private:
+    CExampleForm form_;
+};
+
+TEST(TemplatePageTest, APageStoresItsFormOnlyWhenItWasShown) {
+    CTestDocument document;
+    CNode& list4 = NodeAtPath(document.Root(), "ScanList.ScanModeList.List4");
+    SetChildString(&list4, "Text", "Pier");
+    ExamplePage never(document.Shell(), 4);
+    EXPECT_EQ(never.TabText(), "Example");
+    never.StoreSettings();
+    EXPECT_EQ(ChildOf(list4, "Text").GetText(), "Pier");
+
+    ExamplePage shown(document.Shell(), 4);
+    shown.InitOnce();
+    EXPECT_EQ(shown.Controls().Edit(kText)->text(), "Pier");
+    EXPECT_EQ(shown.size(), shown.Controls().ClientSize());
+    shown.Controls().Edit(kText)->setText("Quay");
+    shown.StoreSettings();
+    EXPECT_EQ(ChildOf(list4, "Text").GetText(), "Quay");
+    EXPECT_FALSE(document.modified); // the sheet marks the document, not its pages
+}
+
+} // namespace

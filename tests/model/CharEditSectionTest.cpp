@@ -3,7 +3,6 @@
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/DefaultImages.h"
-#include "model/ImageLayout.h"
 #include "model/ModelManager.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/CodecText.h"
-#include "model/ImageLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
-#include "model/ImageLayout.h"
 
 #include <gtest/gtest.h>
 

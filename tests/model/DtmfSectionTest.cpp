@@ -2,7 +2,7 @@
 #include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
-#include "model/ImageLayout.h"
+#include "model/NodeAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "model/Codec.h"
 #include "model/CodecText.h"
 #include "model/FreqNode.h"
-#include "model/ImageLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -227,10 +226,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"EmrStrRepTim", 0x00BB, 0, 8}, FieldCase{"PwrSavTim1", 0x00C4, 0, 8},
                       FieldCase{"PwrSavTim2", 0x00C5, 0, 8}, FieldCase{"DTCSInvTx", 0x00A1, 7, 1},
                       FieldCase{"DTCSInvRx", 0x00A1, 6, 1}));
-
-TEST_F(ExpertSectionTest, WritesExactlyTheBitsItOwns) {
-    ExpectSettlesWritingExactlyOwnedBits(
-        image, OwnedMask("expert"), 5, [&] { DecodeExpert(ctx()); }, [&] { EncodeExpert(ctx()); });
-}
 
 } // namespace

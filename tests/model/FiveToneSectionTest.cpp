@@ -3,7 +3,6 @@
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/FreqNode.h"
-#include "model/ImageLayout.h"
 #include "model/ModelManager.h"
 #include "model/sections/TwoToneSection.h"
 
@@ -37,14 +36,6 @@ std::string Hex(std::string_view bytes) {
             << (static_cast<unsigned char>(bytes[i]) & 0xF);
     }
     return out.str();
-}
-
-void EncodeFiveTone(const CodecContext& ctx) {
-    EncodeFiveToneRxCodes(ctx);
-    EncodeFiveToneTxCodes(ctx);
-    EncodeFiveToneFormats(ctx);
-    EncodeFiveToneUserTones(ctx);
-    EncodeFiveToneCom(ctx);
 }
 
 class FiveToneTest : public ::testing::Test {

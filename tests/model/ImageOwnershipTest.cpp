@@ -1,6 +1,8 @@
+#include "SectionTestSupport.h"
+
 #include "model/CloneManager.h"
-#include "model/ImageLayout.h"
 #include "model/ModelManager.h"
+#include "model/SectionTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,13 @@
 
 namespace {
 
-constexpr uint32_t kImageSize = 0x3000;
+using namespace section_test;
 
+// Every bit that the encode driver or some section may write.
 std::vector<uint8_t> OwnedMask() {
     std::vector<uint8_t> mask(kImageSize, 0);
-    for (const OwnedBits& row : ImageOwnership())
-        for (uint32_t i = 0; i < row.length && row.address + i < kImageSize; ++i) mask[row.address + i] |= row.mask;
+    AddOwnedBits(mask, EditionOwnedBits());
+    for (const SectionRow& row : SectionTable()) AddOwnedBits(mask, row.owned);
     return mask;
 }
 
@@ -44,7 +47,8 @@ TEST_P(UniformImageCodec, CodecsWriteOnlyOwnedBits) {
         uint8_t stray = changed & static_cast<uint8_t>(~owned[a]);
         if (stray && reported++ < 20) {
             char text[80];
-            std::snprintf(text, sizeof text, "address 0x%04X: bits 0x%02X changed outside every section", a, stray);
+            std::snprintf(text, sizeof text, "address 0x%04X: bits 0x%02X changed outside every section", a,
+                          stray);
             ADD_FAILURE() << text;
         }
     }
@@ -52,20 +56,24 @@ TEST_P(UniformImageCodec, CodecsWriteOnlyOwnedBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UniformImages, UniformImageCodec,
-                         ::testing::Values(Case{0x00, kEditionLMR}, Case{0x00, kEditionPMR}, Case{0xFF, kEditionLMR},
-                                           Case{0xFF, kEditionPMR}),
+                         ::testing::Values(Case{0x00, kEditionLMR}, Case{0x00, kEditionPMR},
+                                           Case{0xFF, kEditionLMR}, Case{0xFF, kEditionPMR}),
                          [](const auto& info) {
                              return std::string(info.param.fill ? "Ones" : "Zeros") +
                                     (info.param.edition ? "PMR" : "LMR");
                          });
 
-// Rows of the table stay inside the image and name their section.
+// Rows of the table stay inside the image and each section has a name.
 TEST(ImageOwnershipTable, RowsLieInsideTheImage) {
-    for (const OwnedBits& row : ImageOwnership()) {
-        EXPECT_NE(row.mask, 0) << row.section;
-        EXPECT_GT(row.length, 0u) << row.section;
-        EXPECT_LE(row.address + row.length, kImageSize) << row.section;
-        EXPECT_TRUE(row.section && *row.section);
+    for (const SectionRow& section : SectionTable()) {
+        EXPECT_TRUE(section.name && *section.name);
+        EXPECT_FALSE(section.owned.empty()) << section.name;
+        for (const OwnedBits& row : section.owned) {
+            EXPECT_NE(row.mask, 0) << section.name;
+            EXPECT_GT(row.length, 0u) << section.name;
+            EXPECT_GT(row.records, 0u) << section.name;
+            EXPECT_LE(row.address + (row.records - 1) * row.stride + row.length, kImageSize) << section.name;
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include "model/Codec.h"
 #include "model/DefaultImages.h"
 #include "model/FreqNode.h"
-#include "model/ImageLayout.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 

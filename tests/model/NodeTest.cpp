@@ -1,4 +1,5 @@
 #include "model/Node.h"
+#include "model/ModelManager.h"
 #include "model/T7ZRRadioDataManager.h"
 #include "model/TreeBuilder.h"
 
@@ -22,7 +23,7 @@ protected:
 TEST_F(NumNodeTest, SetTextMatchesExactlyAndLeavesOtherTextsAlone) {
     node.SetText("ON");
     EXPECT_EQ(node.GetInt(), 1);
-    for (const char *other : {"on", "On", "OFF ", "", "2"}) {
+    for (const char* other : {"on", "On", "OFF ", "", "2"}) {
         node.SetText(other);
         EXPECT_EQ(node.GetInt(), 1) << '"' << other << '"';
     }
@@ -134,7 +135,7 @@ TEST(Node, CopyFromSharesChildrenAndStampsLevelAndSerial) {
     EXPECT_EQ(later.GetSerial(), g_nodeCounter);
 
     destination.Assign(source);
-    EXPECT_EQ(destination.Children(), (std::vector<CNode *>{&own, &x, &y}));
+    EXPECT_EQ(destination.Children(), (std::vector<CNode*>{&own, &x, &y}));
     EXPECT_EQ(source.Children().size(), 2u);
     EXPECT_EQ(destination.GetName(), "Src");
     EXPECT_EQ(destination.GetTag(), 4);
@@ -144,7 +145,7 @@ TEST(Node, CopyFromSharesChildrenAndStampsLevelAndSerial) {
 
     // A node that copies itself doubles its list instead of reading past it.
     source.CopyFrom(source);
-    EXPECT_EQ(source.Children(), (std::vector<CNode *>{&x, &y, &x, &y}));
+    EXPECT_EQ(source.Children(), (std::vector<CNode*>{&x, &y, &x, &y}));
 }
 
 TEST(Node, ChangeMarksOnlyEverSet) {
@@ -183,7 +184,7 @@ TEST(Node, ClearModifiedTreeClearsTheWholeSubtreeOnly) {
 
 TEST(Node, NumberNodeKeepsItsOwnValueApartFromItsNumber) {
     CNumNode num("N", 3, 0, 0, 10);
-    CNode &asNode = num;
+    CNode& asNode = num;
     EXPECT_EQ(asNode.GetInt(), 3);
     EXPECT_EQ(asNode.GetValue(), 0) << "the node part's own value";
     asNode.SetValue(8);
@@ -194,36 +195,38 @@ TEST(Node, NumberNodeKeepsItsOwnValueApartFromItsNumber) {
 // The builder makes nodes into a radio data manager's node array without building its tree.
 class TreeBuilderTest : public ::testing::Test {
 protected:
-    CT7ZRRadioDataManager manager;
+    CT7ZRModelManager model;
+    CDefaultDataManager defaults;
+    CT7ZRRadioDataManager manager{model, defaults};
     CTreeBuilder builder{manager};
 };
 
 TEST_F(TreeBuilderTest, NodesJoinTheArrayAndTheirParentInOrder) {
-    CNode *group = builder.Group(nullptr, "ContTon");
-    CNumNode *num = builder.Num(group, "CTonRx", 1000, 1000, 0, 5000, {{"OFF", 1000}});
-    CBitNode *bit = builder.Bit(group, "Sel", {{"OFF", 0}, {"ON", 1}});
-    CStringNode *text = builder.Str(group, "Text", "ab ");
+    CNode* group = builder.Group(nullptr, "ContTon");
+    CNumNode* num = builder.Num(group, "CTonRx", 1000, 1000, 0, 5000, {{"OFF", 1000}});
+    CBitNode* bit = builder.Bit(group, "Sel", {{"OFF", 0}, {"ON", 1}});
+    CStringNode* text = builder.Str(group, "Text", "ab ");
     ASSERT_EQ(manager.NodeCount(), 4u);
     EXPECT_EQ(manager.Nodes()[0].get(), group);
     EXPECT_EQ(manager.Nodes()[3].get(), text);
-    EXPECT_EQ(manager.GetRoot()->Children(), (std::vector<CNode *>{group}));
-    EXPECT_EQ(group->Children(), (std::vector<CNode *>{num, bit, text}));
+    EXPECT_EQ(manager.GetRoot()->Children(), (std::vector<CNode*>{group}));
+    EXPECT_EQ(group->Children(), (std::vector<CNode*>{num, bit, text}));
     EXPECT_EQ(num->GetText(), "OFF");
     EXPECT_EQ(bit->GetText(), "OFF");
     EXPECT_EQ(text->GetString(), "ab");
 }
 
 TEST_F(TreeBuilderTest, ToneTableGivesEveryToneOneText) {
-    CNumNode *tone = builder.Num(nullptr, "CTonTx", 1000, 1000, 0, 5000);
+    CNumNode* tone = builder.Num(nullptr, "CTonTx", 1000, 1000, 0, 5000);
     CTreeBuilder::AddToneTable(*tone);
     ASSERT_EQ(tone->Texts().size(), 53u);
     const struct {
         int value;
-        const char *text;
+        const char* text;
     } cases[] = {{0, "67.0"},   {12, "97.4"},  {13, "100.0"}, {24, "146.2"}, {25, "151.4"},
                  {36, "186.2"}, {37, "189.9"}, {48, "241.8"}, {49, "250.3"}, {50, "254.1"},
                  {51, "USER"},  {1000, "OFF"}, {2023, ""},    {3777, ""}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         tone->SetInt(c.value);
         EXPECT_EQ(tone->GetText(), c.text) << c.value;
     }
@@ -232,7 +235,7 @@ TEST_F(TreeBuilderTest, ToneTableGivesEveryToneOneText) {
 }
 
 TEST_F(TreeBuilderTest, OffNumbers) {
-    CNumNode *node = builder.Num(nullptr, "ScrmCode", 0, 0, 0, 255);
+    CNumNode* node = builder.Num(nullptr, "ScrmCode", 0, 0, 0, 255);
     CTreeBuilder::AddOffNumbers(*node, 8);
     EXPECT_EQ(node->Texts().size(), 9u);
     EXPECT_EQ(node->GetText(), "OFF");
@@ -244,7 +247,7 @@ TEST_F(TreeBuilderTest, TwoTextsForOneValueAreRefused) {
     try {
         builder.Num(nullptr, "TOT", 0, 0, 0, 255, {{"OFF", 0}, {"ON", 1}, {"1", 1}});
         FAIL() << "no exception";
-    } catch (const std::logic_error &e) {
+    } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("TOT"), std::string::npos) << e.what();
     }
 }

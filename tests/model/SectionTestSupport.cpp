@@ -78,14 +78,8 @@ void FillPmrToneAreas(CMemoryImage& image) {
 }
 
 void DecodeToneSections(const CodecContext& ctx) {
-    DecodeTwoToneRxCodes(ctx);
-    DecodeTwoToneTxCode(ctx);
-    DecodeTwoToneCom(ctx);
-    DecodeFiveToneRxCodes(ctx);
-    DecodeFiveToneTxCodes(ctx);
-    DecodeFiveToneFormats(ctx);
-    DecodeFiveToneUserTones(ctx);
-    DecodeFiveToneCom(ctx);
+    DecodeTwoTone(ctx);
+    DecodeFiveTone(ctx);
 }
 
 } // namespace section_test

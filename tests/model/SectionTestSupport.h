@@ -2,9 +2,9 @@
 // Image and tree helpers that the section tests share.
 #include "model/CloneManager.h"
 #include "model/Codec.h"
-#include "model/ImageLayout.h"
 #include "model/MemoryImage.h"
 #include "model/Node.h"
+#include "model/SectionTable.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +79,18 @@ inline std::vector<std::string> ChildNames(const CNode& node) {
     return names;
 }
 
+// Adds to mask, per byte of the image, the bits that owned gives.
+inline void AddOwnedBits(std::vector<uint8_t>& mask, std::span<const OwnedBits> owned) {
+    for (const OwnedBits& block : owned)
+        for (uint32_t r = 0; r < block.records; ++r)
+            for (uint32_t i = 0; i < block.length; ++i)
+                mask.at(block.address + r * block.stride + i) |= block.mask;
+}
+
 // Per byte of the image, the bits that the named section's encoders may write.
 inline std::vector<uint8_t> OwnedMask(std::string_view section) {
     std::vector<uint8_t> mask(kImageSize, 0);
-    for (const OwnedBits& block : ImageOwnership())
-        if (section == block.section)
-            for (uint32_t i = 0; i < block.length; ++i) mask.at(block.address + i) |= block.mask;
+    AddOwnedBits(mask, FindSection(section).owned);
     return mask;
 }
 

@@ -2,7 +2,6 @@
 #include "SectionTestSupport.h"
 #include "model/CloneManager.h"
 #include "model/Codec.h"
-#include "model/ImageLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -206,11 +205,6 @@ TEST_F(SetModeSectionTest, EncodeThenDecodeAlwaysGivesAValueWithText) {
         DecodeSetMode(ctx());
         for (const char* name : names) ASSERT_FALSE(node(name).GetText().empty()) << name << " " << v;
     }
-}
-
-TEST_F(SetModeSectionTest, WritesExactlyTheBitsItOwns) {
-    ExpectSettlesWritingExactlyOwnedBits(
-        image, OwnedMask("set mode"), 5, [&] { DecodeSetMode(ctx()); }, [&] { EncodeSetMode(ctx()); });
 }
 
 } // namespace

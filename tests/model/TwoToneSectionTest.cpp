@@ -3,7 +3,6 @@
 #include "model/CloneManager.h"
 #include "model/Codec.h"
 #include "model/FreqNode.h"
-#include "model/ImageLayout.h"
 #include "model/ModelManager.h"
 #include "model/sections/FiveToneSection.h"
 
@@ -23,12 +22,6 @@
 namespace {
 
 using namespace section_test;
-
-void EncodeTwoTone(const CodecContext& ctx) {
-    EncodeTwoToneRxCodes(ctx);
-    EncodeTwoToneTxCode(ctx);
-    EncodeTwoToneCom(ctx);
-}
 
 class TwoToneTest : public ::testing::Test {
 protected:

@@ -191,9 +191,7 @@ CProbeTransfers::~CProbeTransfers() = default;
 
 std::unique_ptr<CT7ZRCloneManager> CProbeTransfers::CreateHub() {
     CloneRsIoServices services{&impl_->profile, impl_.get(), impl_.get(), nullptr, impl_.get()};
-    auto hub =
-        CreateT7ZRHub({impl_.get(), &impl_->document}, std::make_unique<CT7ZRCloneRsIoManager>(services),
-                      std::make_unique<CT7ZRCloneFileIoManager>());
+    auto hub = CreateT7ZRCloneHub({impl_.get(), &impl_->document}, services);
     impl_->document.hub = hub.get();
     return hub;
 }
