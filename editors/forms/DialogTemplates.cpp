@@ -1,6 +1,14 @@
 #include "editors/forms/DialogTemplate.h"
+#include "editors/forms/FiveToneFormatForm.h"
+#include "editors/forms/FiveToneRxForm.h"
+#include "editors/forms/FiveToneSettingForm.h"
+#include "editors/forms/FiveToneTxForm.h"
+#include "editors/forms/FiveToneUserToneForm.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/forms/MchDlgForm.h"
+#include "editors/forms/TwoToneRxForm.h"
+#include "editors/forms/TwoToneSettingForm.h"
+#include "editors/forms/TwoToneTxCodeForm.h"
 #include "model/ModelManager.h"
 
 #include <vector>
@@ -8,9 +16,10 @@
 // Each dialog or page adds its template here when it is written, so the layout test covers it.
 std::span<const CDialogTemplate* const> AllDialogTemplates() {
     static const std::vector<const CDialogTemplate*> all = {
-        &MchDlgTemplate(kEditionLMR),
-        &MchDlgTemplate(kEditionPMR),
-        &MakerReservedTemplate(),
+        &MchDlgTemplate(kEditionLMR), &MchDlgTemplate(kEditionPMR), &MakerReservedTemplate(),
+        &TwoToneRxCodeTemplate(),     &TwoToneTxCodeTemplate(),     &TwoToneSettingTemplate(),
+        &FiveToneRxCodeTemplate(),    &FiveToneTxCodeTemplate(),    &FiveToneFormatTemplate(),
+        &FiveToneUserToneTemplate(),  &FiveToneSettingTemplate(),
     };
     return all;
 }

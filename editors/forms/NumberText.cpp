@@ -1,5 +1,7 @@
 #include "editors/forms/NumberText.h"
 
+#include "model/NodeAccess.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -17,6 +19,37 @@ int ParseIntSaturated(std::string_view text) {
     }
     if (negative) value = -value;
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::optional<int> ParseDecimalSteps(std::string_view text, int decimals) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 1;
+    long long steps = 0;
+    int digits = 0;
+    auto take = [&](char digit) { steps = std::min(steps * 10 + (digit - '0'), kBeyond); };
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) take(text[i]);
+    int fraction = 0;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+            if (fraction < decimals) take(text[i]), ++fraction;
+    if (digits == 0) return std::nullopt;
+    for (; fraction < decimals; ++fraction) take('0');
+    if (negative) steps = -steps;
+    return static_cast<int>(std::clamp<long long>(steps, INT_MIN, INT_MAX));
+}
+
+std::string FreqTextCut(const CNode& parent, std::string_view name, int decimals) {
+    std::string text;
+    GetChildFreqText(&parent, name, text);
+    FormatDecimals(text, decimals);
+    return text;
+}
+
+std::string SecondsText(const CNode& parent, std::string_view name, double unit) {
+    return FormatFixed(GetChildInt(&parent, name) * unit, 3);
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -20,3 +20,8 @@ void CSettingRows::DrawRow(const std::vector<std::string_view>& texts) {
     }
     top_ += line_;
 }
+
+void CLabelValuePrint::PrintSettings(CPrinterDC& dc, CRect area) {
+    CSettingRows rows(dc, area, {15, 18});
+    for (const auto& [label, value] : rowsOf_(root_)) rows.Row({label, value});
+}

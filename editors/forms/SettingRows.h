@@ -5,12 +5,15 @@
 //
 //     CSettingRows rows(dc, area, {15, 18}); // a label cell of 15 "W"s, a value cell of 18
 //     rows.Row({"Stop Timer", "1.500"});
-#include "app/print/PrinterDC.h"
+#include "app/print/PrintSettings.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+class CNode;
 
 class CSettingRows {
 public:
@@ -28,4 +31,19 @@ private:
     std::vector<int> widths_;
     int line_;
     int top_;
+};
+
+// A setting dialog whose print rows are a label and a value each, read from the tree by its form.
+using LabelValueRows = std::vector<std::pair<std::string, std::string>>;
+
+// Its print routine: the rows in a label cell of 15 "W"s and a value cell of 18.
+class CLabelValuePrint : public IPrintSettings {
+public:
+    using RowsOf = LabelValueRows (*)(CNode& root);
+    CLabelValuePrint(CNode& root, RowsOf rowsOf) : root_(root), rowsOf_(rowsOf) {}
+    void PrintSettings(CPrinterDC& dc, CRect area) override;
+
+private:
+    CNode& root_;
+    RowsOf rowsOf_;
 };

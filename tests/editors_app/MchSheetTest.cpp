@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,20 @@ TEST_F(MchSheetPrint, AFullBankToPdfReadsBack) {
     for (const char* expected : {"WK-T7ZR Revision.1.0", "Vorn Inc.", "Rx Frequency", "Scrambler Code",
                                  "146.52000", "430.02750", "<-----", "CH256", "1_________"})
         EXPECT_TRUE(body.contains(expected)) << expected;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MchSheetInShell, ColumnWidthsGoToTheirSectionOfTheSettingsFileAtOnce) {
+    CT7ZRMchSheet& lmr = Show(1);
+    lmr.header()->resizeSection(3, 123);
+    CT7ZRMchSheet& pmr = Show(17);
+    pmr.header()->resizeSection(30, 61);
+    QSettings file(env.SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(file.value("Column_MchLMRSheet/Width3").toInt(), 123);
+    EXPECT_EQ(file.value("Column_MchPMRSheet/Width30").toInt(), 61);
 }
 
 } // namespace
