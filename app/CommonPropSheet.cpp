@@ -33,6 +33,9 @@ void CStandInPage::OnInitDialog() {
 CT7ZRCommonPropSheet::CT7ZRCommonPropSheet(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(kCommonSettingCaption));
     tabs_ = new QTabWidget(this);
+    // The sheet is as wide as its six tabs: every tab shows its whole text, none hides behind arrows.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

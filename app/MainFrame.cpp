@@ -332,6 +332,7 @@ void CCloneSoftMainFrm::ShowAsPlaced() {
         showMaximized();
     else
         show();
+    if (context_.splash) context_.splash->RaiseSplash();
 }
 
 void CCloneSoftMainFrm::TrackNormalPlacement() {

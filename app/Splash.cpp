@@ -68,6 +68,10 @@ void CSplash::HideSplash() {
     if (frame_) frame_->update();
 }
 
+void CSplash::RaiseSplash() {
+    if (dialog_) dialog_->raise();
+}
+
 void CSplash::CloseSplash() {
     if (dialog_) HideSplash();
 }

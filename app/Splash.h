@@ -36,6 +36,9 @@ public:
     bool PreTranslateAppMessage(const QEvent* event);
     void HideSplash();
     void CloseSplash();
+    // The splash over its main window again once that shows (a window manager may map the main
+    // window over the splash that came first).
+    void RaiseSplash();
     CSplashDialog* Dialog() const { return dialog_; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/EditorRegistry.h"
 #include "app/Modal.h"
 #include "app/QtPrinterDC.h"
+#include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
 #include "clone/ui/MessageBoxPrompt.h"
 #include "clone/ui/SettingsProfile.h"
@@ -10,16 +11,27 @@
 
 #include <QApplication>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
     // A second start ends at once: no window, no message, no setting, no temporary file.
     CSingleInstance instance;
-    if (!instance.Acquire()) return 0;
+    if (!instance.Acquire()) {
+        if (instance.GetError() == EWOULDBLOCK) return 0;
+        // Not a second start: without its lock the program cannot run, and says why.
+        std::fprintf(stderr, "WK-T7ZR cannot start: the lock file %s cannot be made (%s).\n",
+                     CSingleInstance::LockPath().c_str(), std::strerror(instance.GetError()));
+        return 1;
+    }
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorn"));
-    QApplication::setApplicationName(QStringLiteral("WK-T7ZR"));
-    QApplication::setApplicationDisplayName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
+    // No display name: Qt would append it to every window title ("Open — WK-T7ZR").
+    QApplication::setApplicationName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
 
+    CQuitOnSignal quitOnSignal;
     CSettingsProfile profile;
     CMessageBoxPrompt prompt(QString::fromStdString(LoadString(IDS_APP_TITLE)));
     CQtModalRunner modal;

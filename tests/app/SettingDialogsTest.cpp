@@ -5,7 +5,9 @@
 #include "model/NodeAccess.h"
 
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,20 @@ TEST_F(SettingDialogsTest, TheSheetHoldsItsSixPagesInOrderWithStandInsForMissing
         EXPECT_NE(dynamic_cast<CStandInPage*>(sheet->GetPage(i)), nullptr);
     }
     EXPECT_EQ(sheet->findChildren<QPushButton*>().size(), 2) << "OK and Cancel, no Apply, no Help";
+}
+
+TEST_F(SettingDialogsTest, EveryTabShowsItsWholeTextWithoutScrolling) {
+    auto sheet = dialogs->MakeCommonSheet();
+    sheet->show();
+    QTabBar* bar = sheet->Tabs()->tabBar();
+    EXPECT_LE(bar->width(), sheet->Tabs()->width());
+    for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << "tab " << i << " lies outside the bar";
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i).remove('&')))
+            << "tab " << i << " cut";
+    }
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->isVisible()) << "no scroll arrows";
 }
 
 TEST_F(SettingDialogsTest, OkStoresTheShownPagesInOrderMarksTheDocumentAndReloadsTheList) {

@@ -35,4 +35,14 @@ XDG_CONFIG_HOME=$work/config TMPDIR=$work/tmp "$program" >"$work/third.out" 2>&1
 first=$!
 sleep 1
 kill -0 "$first" || { echo "a start after a crash did not run"; cat "$work/third.out"; exit 1; }
+# A lock file that cannot be made is no second start: the program says so and fails.
+kill -TERM "$first"
+wait "$first"
+mkdir -p "$work/blocked/WKT7ZR-APP-Exclusive-Mutex.lock"
+XDG_RUNTIME_DIR=$work/blocked XDG_CONFIG_HOME=$work/config2 TMPDIR=$work/tmp2 timeout 10 "$program" >"$work/blocked.out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || { echo "a start without its lock file ended with $status"; exit 1; }
+grep -q "^WK-T7ZR cannot start: the lock file $work/blocked/WKT7ZR-APP-Exclusive-Mutex.lock cannot be made (Is a directory)." "$work/blocked.out" ||
+  { echo "a start without its lock file said:"; cat "$work/blocked.out"; exit 1; }
+[ -z "$(ls -A "$work/config2")" ] && [ -z "$(ls -A "$work/tmp2")" ] || { echo "a start without its lock file left files"; exit 1; }
 echo "second start: status 0, silent, no files, $elapsed ms"

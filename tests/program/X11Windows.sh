@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The program on a real X server under a window manager, as the user sees it: the X11 title of each
+# window is exactly its own title (nothing appended), and the splash shows over the main window.
+# Usage: X11Windows.sh PATH-TO-WKT7ZR
+set -u
+program=$1
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs xvfb, openbox, xdotool and x11-utils)"; exit 1; }
+done
+work=$(mktemp -d)
+app=
+wm=
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work/config" "$work/runtime" "$work/tmp"
+chmod 700 "$work/runtime"
+exec 3<>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp HOME=$work
+openbox >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/wm.log"; exit 1; }
+
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+
+# The X11 name of the program's window titled exactly $1 (the test fails when none shows).
+window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+      [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "no window titled \"$1\"; the program's windows are:" >&2
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do xprop -id "$id" -notype _NET_WM_NAME >&2; done
+  return 1
+}
+keys() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  shift
+  xdotool key --delay 50 "$@"
+}
+
+status=0
+main=$(window "Untitled - WK-T7ZR") || status=1
+splash=$(window "Cloning Software For RD-T7ZR") || status=1
+[ -n "$main" ] || exit 1
+# The window manager's stacking order, bottom to top: the splash above the main window.
+if [ -n "$splash" ]; then
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | while read -r id; do printf '%d\n' "$id"; done)
+  below=$(echo "$stacking" | grep -n "^$main\$" | cut -d: -f1)
+  above=$(echo "$stacking" | grep -n "^$splash\$" | cut -d: -f1)
+  [ -n "$below" ] && [ -n "$above" ] && [ "$above" -gt "$below" ] ||
+    { echo "the splash is not over the main window (stacking: $(echo $stacking))"; status=1; }
+fi
+# Any key removes the splash; then the file dialog and the About box.
+keys "$main" shift
+for _ in $(seq 50); do
+  [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 1 ] && break
+  sleep 0.1
+done
+keys "$main" ctrl+o
+open=$(window "Open") || status=1
+[ -n "$open" ] && keys "$open" Escape
+keys "$main" alt+h a
+about=$(window "About WK-T7ZR") || status=1
+[ -n "$about" ] && keys "$about" Return
+[ "$status" -eq 0 ] && echo "X11 titles: main window, splash, Open, About as they are; the splash over the main window"
+exit "$status"
