@@ -32,6 +32,8 @@ void CStandInPage::OnInitDialog() {
 
 CT7ZRCommonPropSheet::CT7ZRCommonPropSheet(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(kCommonSettingCaption));
+    // The sheet takes its pages' font.
+    setFont(CDialogUnits::TemplateFont("Arial", 9));
     tabs_ = new QTabWidget(this);
     // The sheet is as wide as its six tabs: every tab shows its whole text, none hides behind arrows.
     tabs_->setUsesScrollButtons(false);

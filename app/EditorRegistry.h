@@ -5,8 +5,8 @@
 //     }); registry.RegisterPage(kPageCommon1, [](CViewContext& c) { return
 //     std::make_unique<CT7ZRCommon1PropPage>(c); }); registry.RegisterSettingDialog(kItemDtmfSetting,
 //     [](CViewContext& c) { return std::make_unique<CT7ZRDtmfSettingDlg>(c); });
-//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root) { return
-//     std::make_unique<CCommon1Form>(root); });
+//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) { return
+//     std::make_unique<CCommon1Form>(root, edition); });
 // Whatever is not registered is played by a stand-in that says which editor belongs there (and
 // prints its header and footer only). Indexes and item numbers: app/TreeItems.h.
 //   - Sheets (list frame slots 1-10): CTableView (app/TableView.h), made once at start-up, owned by
@@ -34,7 +34,8 @@ public:
     using SheetFactory = std::function<std::unique_ptr<CTableView>(CViewContext&)>;
     using PageFactory = std::function<std::unique_ptr<CPropertyPage>(CViewContext&)>;
     using DialogFactory = std::function<std::unique_ptr<QDialog>(CViewContext&)>;
-    using PrintFactory = std::function<std::unique_ptr<IPrintSettings>(CNode& root)>;
+    // The document's tree and edition (0 LMR, 1 PMR): some pages print other rows in each edition.
+    using PrintFactory = std::function<std::unique_ptr<IPrintSettings>(CNode& root, int edition)>;
 
     // A slot number outside its range is a programming error (std::logic_error).
     void RegisterSheet(int viewIndex, SheetFactory factory);       // kViewMchLMR .. kView5ToneUserTone

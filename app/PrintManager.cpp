@@ -44,14 +44,14 @@ void CPrintManager::Print(int code, int edition) {
     if (!dc_.StartDoc(kPrintDocumentName)) return;
     const CRect page = dc_.GetPageRect();
     for (int number : PrintSectionsOf(code, edition)) {
-        PrintSection(page, number);
+        PrintSection(page, number, edition);
         // The screen follows the tables while they print; nothing the user does is taken meanwhile.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     dc_.EndDoc();
 }
 
-void CPrintManager::PrintSection(CRect page, int number) {
+void CPrintManager::PrintSection(CRect page, int number, int edition) {
     if (number >= kItemBank1LMR && number <= kItem5ToneUserTone) {
         const int shown = list_.GetCurrentItem();
         list_.ShowViewNoReload(number);
@@ -62,7 +62,7 @@ void CPrintManager::PrintSection(CRect page, int number) {
     if (!CEditorRegistry::IsPrintSettingsSection(number)) return;
     std::unique_ptr<IPrintSettings> routine;
     if (const CEditorRegistry::PrintFactory* factory = registry_.PrintSettings(number))
-        routine = (*factory)(root_);
+        routine = (*factory)(root_, edition);
     dc_.StartPage();
     CRect body = page;
     dc_.PrintHeaderFooter(body, SectionTitle(number), kPrintHeaderRight, "", kPrintFooterRight, true);

@@ -21,8 +21,8 @@ public:
     // One job, document "WK-T7ZR": every section of code. A printer that cannot start the job
     // prints nothing and says nothing.
     void Print(int code, int edition);
-    // One section on page (the printable area).
-    void PrintSection(CRect page, int number);
+    // One section of a document of edition on page (the printable area).
+    void PrintSection(CRect page, int number, int edition);
 
 private:
     CPrinterDC& dc_;

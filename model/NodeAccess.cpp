@@ -2,6 +2,7 @@
 
 #include "model/CloneManager.h"
 #include "model/Decimal.h"
+#include "model/ModelManager.h"
 #include "model/ValueDomain.h"
 
 #include <algorithm>
@@ -13,6 +14,11 @@ int g_busy = 0;
 CNode* GetActiveRoot(const ShellContext& shell) {
     CCloneManager* hub = shell.document ? shell.document->GetHub() : nullptr;
     return hub && hub->radioData ? hub->radioData->GetRoot() : nullptr;
+}
+
+int GetActiveEdition(const ShellContext& shell) {
+    CCloneManager* hub = shell.document ? shell.document->GetHub() : nullptr;
+    return hub && hub->model ? hub->model->GetModel() : kEditionLMR;
 }
 
 CNode* FindByPath(const ShellContext& shell, std::string_view path) {

@@ -16,6 +16,8 @@ class CFreqValue;
 CNode* GetActiveRoot(const ShellContext& shell);
 CNode* FindByPath(const ShellContext& shell, std::string_view path);
 void SetDocumentModified(const ShellContext& shell, bool flag);
+// The edition of the active document (0 LMR, 1 PMR); LMR without a document.
+int GetActiveEdition(const ShellContext& shell);
 
 void SetChildInt(CNode* parent, std::string_view name, int value);
 int GetChildInt(const CNode* parent, std::string_view name);

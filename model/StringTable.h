@@ -155,6 +155,97 @@ enum StringId : int {
     IDS_MAKER_RX_FAST_TIMER = 22526,
     IDS_MAKER_MUTE_TX = 22528,
     IDS_MAKER_MUTE_RX = 22529,
+    // Labels of the Key & Display Assign page.
+    IDS_KEYDISP_KEY_ASSIGN = 20201,
+    IDS_KEYDISP_F2 = 20202,
+    IDS_KEYDISP_F3 = 20203,
+    IDS_KEYDISP_P0 = 20204,
+    IDS_KEYDISP_P1 = 20205,
+    IDS_KEYDISP_P2 = 20206,
+    IDS_KEYDISP_P3 = 20207,
+    IDS_KEYDISP_F0 = 20208,
+    IDS_KEYDISP_F1 = 20209,
+    IDS_KEYDISP_DISPLAY_ASSIGN = 20218,
+    IDS_KEYDISP_RF_POWER_SELECTION = 20220,
+    IDS_KEYDISP_OPENING_TEXT = 20222,
+    IDS_KEYDISP_CONVENTIONAL = 20232,
+    IDS_KEYDISP_SMARTRUNK = 20233,
+    IDS_KEYDISP_MR_CODE_DISPLAY = 20234,
+    IDS_KEYDISP_ROTARY_SELECTOR = 20236,
+    // Labels of the Common 2 page.
+    IDS_COMMON2_LOCKOUT_PENALTY_TIMER = 20301,
+    IDS_COMMON2_TONE_BURST = 20303,
+    IDS_COMMON2_REVERSE_BURST = 20305,
+    IDS_COMMON2_SCRAMBLER = 20307,
+    IDS_COMMON2_TYPE = 20308,
+    IDS_COMMON2_GROUP_CODE = 20309,
+    IDS_COMMON2_SYNC_CAPTURE = 20312,
+    IDS_COMMON2_TONE_START_TIMING = 20313,
+    IDS_COMMON2_DATA_OUT = 20316,
+    IDS_COMMON2_TIMER = 20317,
+    IDS_COMMON2_MAN_DOWN = 20319,
+    IDS_COMMON2_ON = 20320,
+    // Labels of the Common 1 page.
+    IDS_COMMON1_USER_PASSWORD = 20401,
+    IDS_COMMON1_DEALER_PASSCODE = 20402,
+    IDS_COMMON1_PWR_ON_PASSWORD = 20405,
+    IDS_COMMON1_SET_MODE_ACCESS = 20406,
+    IDS_COMMON1_AUTO_RESET_TIMER_A = 20408,
+    IDS_COMMON1_AUTO_RESET_TIMER_B = 20409,
+    IDS_COMMON1_INACTIVE_TIMER = 20412,
+    IDS_COMMON1_TOT = 20416,
+    IDS_COMMON1_TOT_TIMER = 20417,
+    IDS_COMMON1_PENALTY_TIMER = 20418,
+    IDS_COMMON1_ID_OUT = 20421,
+    IDS_COMMON1_BEEP = 20422,
+    IDS_COMMON1_CLONE_COMMENT = 20423,
+    IDS_COMMON1_COMMENT1 = 20424,
+    IDS_COMMON1_COMMENT2 = 20425,
+    // Labels of the Expert page.
+    IDS_EXPERT_FAST_SCAN_TIMER = 20500,
+    IDS_EXPERT_SLOW_SCAN_TIMER = 20502,
+    IDS_EXPERT_PWR_SAVE = 20505,
+    IDS_EXPERT_EMERGENCY = 20507,
+    IDS_EXPERT_SW_ON_TIMER = 20512,
+    IDS_EXPERT_SW_OFF_TIMER = 20514,
+    IDS_EXPERT_START_REPEAT_TIMER = 20516,
+    IDS_EXPERT_LOW_BEEP_FREQ = 20518,
+    IDS_EXPERT_HIGH_BEEP_FREQ = 20520,
+    IDS_EXPERT_START_TIMER1 = 20522,
+    IDS_EXPERT_START_TIMER2 = 20524,
+    IDS_EXPERT_TX_DTCS_INVERSE = 20526,
+    IDS_EXPERT_RX_DTCS_INVERSE = 20527,
+    IDS_EXPERT_USER_CTCSS_FREQ = 20530,
+    // Letters of the Character Editor page.
+    IDS_CHAR_A = 22821,
+    IDS_CHAR_B = 22822,
+    IDS_CHAR_C = 22823,
+    IDS_CHAR_D = 22824,
+    IDS_CHAR_E = 22825,
+    IDS_CHAR_F = 22826,
+    IDS_CHAR_G = 22827,
+    IDS_CHAR_H = 22828,
+    IDS_CHAR_I = 22829,
+    IDS_CHAR_J = 22830,
+    IDS_CHAR_K = 22831,
+    IDS_CHAR_L = 22832,
+    IDS_CHAR_M = 22833,
+    IDS_CHAR_N = 22834,
+    IDS_CHAR_O = 22835,
+    IDS_CHAR_P = 22836,
+    // Labels of the Set Mode page.
+    IDS_SETMODE_SET_MODE = 29123,
+    IDS_SETMODE_BACKLIGHT = 29124,
+    IDS_SETMODE_LCD_CONTRAST = 29125,
+    IDS_SETMODE_BEEP = 29126,
+    IDS_SETMODE_BEEP_LEVEL = 29127,
+    IDS_SETMODE_SQL_LEVEL = 29128,
+    IDS_SETMODE_AF_MIN_LEVEL = 29129,
+    IDS_SETMODE_AUDIO_FILTER = 29130,
+    IDS_SETMODE_MIC_GAIN = 29131,
+    IDS_SETMODE_VOX_GAIN = 29132,
+    IDS_SETMODE_VOX_DELAY = 29133,
+    IDS_SETMODE_USER_SET_MODE = 29134,
     // Labels of the 2-tone and 5-tone editors.
     IDS_5TRX_ID_DEC = 21352,
     IDS_5TRX_RX_CODE = 21360,
@@ -262,6 +353,13 @@ inline constexpr const char* kSplashCaption = "Cloning Software For RD-T7ZR";
 inline constexpr const char* kSplashText = "WK-T7ZR Rev.1.0";
 inline constexpr const char* kAboutCaption = "About WK-T7ZR";
 inline constexpr const char* kAboutText = "WK-T7ZR Revision 1.0";
+
+// Fixed texts of the Common 1 page and its printout; the printout masks the two passwords.
+inline constexpr const char* kIdOutDtmfText = "ID Out (DTMF)";
+inline constexpr const char* kPrintCloneComment1 = "Clone Comment(1)";
+inline constexpr const char* kPrintCloneComment2 = "Clone Comment(2)";
+inline constexpr const char* kPrintUserPasswordMask = "****";
+inline constexpr const char* kPrintDealerPasscodeMask = "******";
 
 // (transfer texts) Fixed texts of the transfer dialogs: the progress and Information dialogs and the
 // lines of the transceiver's information report.

@@ -3,8 +3,8 @@
 //
 // How an editor plugs in: the page's or dialog's Qt-free form implements IPrintSettings and is
 // registered once in app/program/Editors.cpp:
-//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root) { return
-//     std::make_unique<CCommon1Form>(root); });
+//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) { return
+//     std::make_unique<CCommon1Form>(root, edition); });
 // The print manager makes the object for one section (no window), starts a page, draws the header
 // and footer, then calls PrintSettings with the job font selected and area = the body left between
 // header and footer; the routine draws everything on this one page (rows of DrawCell from the area's

@@ -3,12 +3,16 @@
 #include "app/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/forms/SettingRows.h"
+#include "editors/ui/CharEditPage.h"
+#include "editors/ui/CommonPages.h"
 #include "editors/ui/MakerReservedDlg.h"
 #include "editors/ui/MchSheet.h"
 #include "editors/ui/ToneDialogs.h"
 #include "editors/ui/ToneSheets.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace {
 // A setting dialog made for one opening, over the main window: its settings are loaded now, as the
@@ -26,10 +30,34 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterSheet(kViewMchPMR,
                            [](CViewContext& c) { return std::make_unique<CT7ZRMchPMRSheet>(c); });
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
-    registry.RegisterPrintSettings(kItemMakerReserved, [](CNode& root) {
+    registry.RegisterPrintSettings(kItemMakerReserved, [](CNode& root, int) {
         return std::make_unique<CLabelValuePrint>(root, &CT7ZRMakerReservedForm::PrintRows);
     });
-
+    // The Common Setting sheet's pages and the print routines of five of them.
+    registry.RegisterPage(kPageKeyDisp,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRKeyDispPropPage>(c.shell); });
+    registry.RegisterPage(kPageSetMode,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRSetModePropPage>(c.shell); });
+    registry.RegisterPage(kPageCommon1,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCommon1PropPage>(c.shell); });
+    registry.RegisterPage(kPageCommon2,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCommon2PropPage>(c.shell); });
+    registry.RegisterPage(kPageExpert,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRExpertPropPage>(c.shell); });
+    registry.RegisterPage(kPageCharEdit,
+                          [](CViewContext& c) { return std::make_unique<CT7ZRCharEditPropPage>(c.shell); });
+    registry.RegisterPrintSettings(kItemKeyDisp, [](CNode& root, int edition) {
+        return std::make_unique<CT7ZRKeyDispPrint>(root, edition);
+    });
+    registry.RegisterPrintSettings(
+        kItemSetMode, [](CNode& root, int) { return std::make_unique<CT7ZRSetModePrint>(root); });
+    registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) {
+        return std::make_unique<CT7ZRCommon1Print>(root, edition);
+    });
+    registry.RegisterPrintSettings(
+        kItemCommon2, [](CNode& root, int) { return std::make_unique<CT7ZRCommon2Print>(root); });
+    registry.RegisterPrintSettings(kItemExpert,
+                                   [](CNode& root, int) { return std::make_unique<CT7ZRExpertPrint>(root); });
     registry.RegisterSheet(kView2ToneRx,
                            [](CViewContext& c) { return std::make_unique<T7ZR2ToneRxSheet>(c); });
     registry.RegisterSheet(kView5ToneRx,
@@ -43,13 +71,13 @@ void RegisterEditors(CEditorRegistry& registry) {
     registry.RegisterSettingDialog(kItem2ToneTxCode, Opened<CT7ZR2ToneTxCodeDlg>);
     registry.RegisterSettingDialog(kItem2ToneSetting, Opened<CT7ZR2ToneSettingDlg>);
     registry.RegisterSettingDialog(kItem5ToneSetting, Opened<CT7ZR5ToneSettingDlg>);
-    registry.RegisterPrintSettings(kItem2ToneTxCode, [](CNode& root) {
+    registry.RegisterPrintSettings(kItem2ToneTxCode, [](CNode& root, int) {
         return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneTxCodeDlgForm::PrintRows);
     });
-    registry.RegisterPrintSettings(kItem2ToneSetting, [](CNode& root) {
+    registry.RegisterPrintSettings(kItem2ToneSetting, [](CNode& root, int) {
         return std::make_unique<CLabelValuePrint>(root, &CT7ZR2ToneSettingDlgForm::PrintRows);
     });
-    registry.RegisterPrintSettings(kItem5ToneSetting, [](CNode& root) {
+    registry.RegisterPrintSettings(kItem5ToneSetting, [](CNode& root, int) {
         return std::make_unique<CLabelValuePrint>(root, &CT7ZR5ToneSettingDlgForm::PrintRows);
     });
 }

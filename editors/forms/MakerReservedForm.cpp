@@ -90,8 +90,7 @@ constexpr CDialogTemplate kTemplate{29021, "Maker Reserved", 262, 215, "Arial", 
 
 // The group's text, a blank and the label's ("SQL Delay Reset Timer").
 std::string MakerPrintLabel(const MakerSetting& s) {
-    const std::string& label = LoadString(s.labelText);
-    return s.groupText ? LoadString(s.groupText) + " " + label : label;
+    return s.groupText ? JoinedLabel(s.groupText, s.labelText) : LoadString(s.labelText);
 }
 
 } // namespace

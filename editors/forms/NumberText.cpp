@@ -58,3 +58,11 @@ std::string FormatFixed(double value, int decimals) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("0");
 }
+
+std::string WholeSecondsText(int seconds) {
+    return std::to_string(seconds) + ".000";
+}
+
+std::string TimerText(int seconds) {
+    return seconds == 0 ? std::string("OFF") : WholeSecondsText(seconds);
+}

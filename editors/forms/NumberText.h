@@ -27,3 +27,8 @@ std::string SecondsText(const CNode& parent, std::string_view name, double unit)
 
 // value with decimals digits after the point ("%1.3f" for 3), rounded, always with a ".".
 std::string FormatFixed(double value, int decimals);
+
+// Whole seconds with three zero decimals ("%d.000"), and the same with "OFF" for 0: the timers of the
+// Common pages.
+std::string WholeSecondsText(int seconds);
+std::string TimerText(int seconds);

@@ -1,5 +1,7 @@
 #include "editors/forms/SettingRows.h"
 
+#include "model/StringTable.h"
+
 CSettingRows::CSettingRows(CPrinterDC& dc, CRect area, std::initializer_list<int> widthsInW)
     : dc_(dc), area_(area), line_(dc.GetLineStep()), top_(area.top) {
     int w = dc.GetCharWidth('W');
@@ -24,4 +26,8 @@ void CSettingRows::DrawRow(const std::vector<std::string_view>& texts) {
 void CLabelValuePrint::PrintSettings(CPrinterDC& dc, CRect area) {
     CSettingRows rows(dc, area, {15, 18});
     for (const auto& [label, value] : rowsOf_(root_)) rows.Row({label, value});
+}
+
+std::string JoinedLabel(int groupText, int itemText) {
+    return LoadString(groupText) + " " + LoadString(itemText);
 }

@@ -15,6 +15,9 @@
 
 class CNode;
 
+// Two string-table texts joined with one blank: a group's text and an item's ("TOT" "Beep").
+std::string JoinedLabel(int groupText, int itemText);
+
 class CSettingRows {
 public:
     CSettingRows(CPrinterDC& dc, CRect area, std::initializer_list<int> widthsInW);

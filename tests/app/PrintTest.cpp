@@ -84,8 +84,9 @@ TEST_F(PrintManagerTest, AllOfAPmrDocumentPrintsEverySectionOfTheEditionOnItsOwn
 
 TEST_F(PrintManagerTest, ARoutinePrintsBetweenHeaderAndFooterWithTheJobFont) {
     std::vector<std::string> log;
-    registry.RegisterPrintSettings(kItemCommon2, [&](CNode& root) {
+    registry.RegisterPrintSettings(kItemCommon2, [&](CNode& root, int edition) {
         EXPECT_EQ(&root, &document->GetRoot());
+        EXPECT_EQ(edition, kEditionLMR);
         return std::make_unique<NotingRoutine>(log);
     });
     Make();

@@ -1,9 +1,10 @@
 #pragma once
-// What the editors' view tests stand on: a document with the default settings of the LMR edition, and
+// What the editors' view tests stand on: a document with the default settings of an edition, and
 // the shell's scripted modal seam (tests/app/AppTestSupport.h) driving template dialogs.
 #include "app/AppTestSupport.h"
 #include "editors/ui/TemplateDialog.h"
 #include "model/CloneManager.h"
+#include "model/ModelManager.h"
 #include "model/Shell.h"
 
 #include <functional>
@@ -11,7 +12,11 @@
 
 class CTestDocument : public IDocument {
 public:
-    CTestDocument() : hub_(CreateT7ZRHub(Shell())) { hub_->ResetToDefaults(); }
+    explicit CTestDocument(int edition = kEditionLMR) : hub_(CreateT7ZRHub(Shell())) {
+        hub_->model->SetModel(edition, 0);
+        hub_->ResetToDefaults();
+    }
+    CCloneManager& Hub() { return *hub_; }
     ShellContext Shell() { return {nullptr, this}; }
     CNode& Root() { return *hub_->radioData->GetRoot(); }
 

@@ -1,6 +1,7 @@
 #include "model/NodeAccess.h"
 #include "model/CloneManager.h"
 #include "model/FreqNode.h"
+#include "model/ModelManager.h"
 #include "model/Shell.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,16 @@ TEST_F(NodeAccessTest, SetDocumentModifiedMarksTheActiveDocument) {
     shell.document = nullptr;
     SetDocumentModified(shell, true); // no document: nothing to mark
     EXPECT_FALSE(document.modified);
+}
+
+TEST_F(NodeAccessTest, TheActiveEditionIsTheDocumentsModel) {
+    EXPECT_EQ(GetActiveEdition(shell), kEditionLMR); // a hub without a model manager
+    auto t7zr = CreateT7ZRHub(shell);
+    document.hub = t7zr.get();
+    t7zr->model->SetModel(kEditionPMR, 0);
+    EXPECT_EQ(GetActiveEdition(shell), kEditionPMR);
+    shell.document = nullptr;
+    EXPECT_EQ(GetActiveEdition(shell), kEditionLMR);
 }
 
 } // namespace
