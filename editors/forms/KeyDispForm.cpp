@@ -12,6 +12,13 @@ namespace {
 
 using K = ControlKind;
 
+// A key's row: its label, its key nodes and its two lists.
+struct KeyRow {
+    int labelText;   // string id of "F0" .. "P3"
+    const char* key; // node name part: "Key<key>Conv", "Key<key>SmTr"
+    int convList, smTrList;
+};
+
 // clang-format off
 constexpr CControlTemplate kControls[] = {
     {20201, K::GroupBox,       4,   4, 196, 160, IDS_KEYDISP_KEY_ASSIGN},
@@ -110,10 +117,6 @@ void FillList(CNode* group, const char* source, CComboList& list, int count) {
 
 const CDialogTemplate& KeyDispTemplate() {
     return kTemplate;
-}
-
-const std::array<KeyRow, kKeyCount>& KeyRows() {
-    return kRows;
 }
 
 std::vector<std::pair<int, std::string>> KeyListNames() {

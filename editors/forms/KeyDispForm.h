@@ -17,14 +17,8 @@ class CNode;
 // Page 29002 "Key && Display Assign  ".
 const CDialogTemplate& KeyDispTemplate();
 
+// The eight programmable keys, in the page's row order F0, F1, F2, F3, P0, P1, P2, P3.
 inline constexpr int kKeyCount = 8;
-// The keys in the page's row order F0, F1, F2, F3, P0, P1, P2, P3.
-struct KeyRow {
-    int labelText;   // string id of "F0" .. "P3"
-    const char* key; // node name part: "Key<key>Conv", "Key<key>SmTr"
-    int convList, smTrList;
-};
-const std::array<KeyRow, kKeyCount>& KeyRows();
 
 enum KeyDispControl : int {
     kKdOpeningText = 20223,

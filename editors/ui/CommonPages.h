@@ -13,7 +13,6 @@ class CT7ZRKeyDispPropPage : public CFormPage {
     Q_OBJECT
 public:
     explicit CT7ZRKeyDispPropPage(const ShellContext& shell);
-    CT7ZRKeyDispForm& KeyDispForm() { return form_; }
 
 private:
     CT7ZRKeyDispForm form_;
