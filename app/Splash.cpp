@@ -69,7 +69,8 @@ void CSplash::HideSplash() {
 }
 
 void CSplash::RaiseSplash() {
-    if (dialog_) dialog_->raise();
+    // Only a window manager stacks windows (other platforms have no raise to give).
+    if (dialog_ && QGuiApplication::platformName() == QLatin1String("xcb")) dialog_->raise();
 }
 
 void CSplash::CloseSplash() {

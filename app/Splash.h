@@ -36,8 +36,8 @@ public:
     bool PreTranslateAppMessage(const QEvent* event);
     void HideSplash();
     void CloseSplash();
-    // The splash over its main window again once that shows (a window manager may map the main
-    // window over the splash that came first).
+    // The splash over its main window again once that shows (an X11 window manager may map the
+    // main window over the splash that came first).
     void RaiseSplash();
     CSplashDialog* Dialog() const { return dialog_; }
 

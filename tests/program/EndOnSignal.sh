@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program from outside: SIGTERM, SIGINT or SIGHUP ends it (its document unmodified) with status
-# 0, its settings written and no temporary file left behind. Usage: EndOnSignal.sh PATH-TO-WKT7ZR
+# 0, its settings written, no temporary file left behind and nothing printed.
+# Usage: EndOnSignal.sh PATH-TO-WKT7ZR
 set -u
 program=$1
 work=$(mktemp -d)
@@ -30,8 +31,9 @@ for signal in TERM INT HUP; do
   wait "$app"; code=$?
   app=
   [ "$code" -eq 0 ] || { echo "SIG$signal: ended with $code"; status=1; }
+  [ ! -s "$dir/out" ] || { echo "SIG$signal: the program printed:"; cat "$dir/out"; status=1; }
   [ -z "$(ls -A "$dir/tmp")" ] || { echo "SIG$signal: left" $(ls -A "$dir/tmp"); status=1; }
   grep -q '^ModelVer=0' "$dir/config/Vorn/WK-T7ZR.ini" 2>/dev/null || { echo "SIG$signal: no settings written"; status=1; }
 done
-[ "$status" -eq 0 ] && echo "SIGTERM, SIGINT, SIGHUP: status 0, settings written, no temporary file left"
+[ "$status" -eq 0 ] && echo "SIGTERM, SIGINT, SIGHUP: status 0, settings written, no temporary file left, nothing printed"
 exit "$status"
