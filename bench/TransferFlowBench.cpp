@@ -12,6 +12,8 @@
 #include "tests/sim/TransceiverSim.h"
 #include "tests/support/MemoryProfile.h"
 
+#include "bench/LineTime.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,16 +73,6 @@ public:
     bool modified = false;
     CCloneManager* hub = nullptr;
 };
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double LineSeconds(long long bytes, int rate) {
-    return static_cast<double>(bytes) * 10.0 / rate;
-}
 
 void Flow(benchmark::State& state, bool write, bool paced) {
     SimConfig config;

@@ -356,6 +356,23 @@ const std::map<int, std::string>& Table() {
         {IDS_5TUSR_HIGH, "High"},
         {IDS_5TUSR_DECODE, "Decode"},
         {IDS_5TUSR_AUTO, "Auto"},
+        // Labels of the DTMF, continuous tone and scan list editors.
+        {IDS_SCANLIST_MODE, "Mode"},
+        {IDS_SCANLIST_TEXT, "Text"},
+        {IDS_SCANLIST_TEXT_ON, "ON/OFF"},
+        {IDS_SCANLIST_PWR_SAVE, "PWR Save"},
+        {IDS_SCANSET_PWR_ON_SCAN, "Power ON Scan"},
+        {IDS_SCANSET_STOP_TIMER, "Stop Timer"},
+        {IDS_SCANSET_RESUME_TIMER, "Resume Timer"},
+        {IDS_SCANSET_AUTO_CH_CALL, "Auto CH Call"},
+        {IDS_DTMFSET_DTMF_TIMER, "DTMF Timer"},
+        {IDS_DTMFSET_1ST_TIMER, "1st Timer"},
+        {IDS_DTMFSET_MARK_TIMER, "[*][#] Timer"},
+        {IDS_CTONE_RX, "RX"},
+        {IDS_CTONE_TX, "TX"},
+        {IDS_CTONE_SIMPLEX, "Simplex"},
+        {IDS_DTMF_CODE, "Code"},
+        {IDS_DTMF_TEXT, "Text"},
     };
     return table;
 }

@@ -332,6 +332,23 @@ enum StringId : int {
     IDS_5TUSR_HIGH = 22801,
     IDS_5TUSR_DECODE = 22802,
     IDS_5TUSR_AUTO = 22803,
+    // Labels of the DTMF, continuous tone and scan list editors.
+    IDS_SCANLIST_MODE = 20600,
+    IDS_SCANLIST_TEXT = 20602,
+    IDS_SCANLIST_TEXT_ON = 20604,
+    IDS_SCANLIST_PWR_SAVE = 20605,
+    IDS_SCANSET_PWR_ON_SCAN = 20703,
+    IDS_SCANSET_STOP_TIMER = 20705,
+    IDS_SCANSET_RESUME_TIMER = 20706,
+    IDS_SCANSET_AUTO_CH_CALL = 20707,
+    IDS_DTMFSET_DTMF_TIMER = 20815,
+    IDS_DTMFSET_1ST_TIMER = 20816,
+    IDS_DTMFSET_MARK_TIMER = 20817,
+    IDS_CTONE_RX = 20910,
+    IDS_CTONE_TX = 20911,
+    IDS_CTONE_SIMPLEX = 20912,
+    IDS_DTMF_CODE = 21929,
+    IDS_DTMF_TEXT = 21930,
 };
 
 // The text of id; an unknown id is a programming error (std::logic_error).

@@ -5,6 +5,8 @@
 #include "editors/forms/SettingRows.h"
 #include "editors/ui/CharEditPage.h"
 #include "editors/ui/CommonPages.h"
+#include "editors/ui/ListEditorDialogs.h"
+#include "editors/ui/ListEditorSheets.h"
 #include "editors/ui/MakerReservedDlg.h"
 #include "editors/ui/MchSheet.h"
 #include "editors/ui/ToneDialogs.h"
@@ -22,13 +24,16 @@ template <class Dialog> std::unique_ptr<QDialog> Opened(CViewContext& c) {
     dialog->InitDialog();
     return dialog;
 }
+
+// A table sheet, made once at start-up.
+template <class Sheet> std::unique_ptr<CTableView> Made(CViewContext& c) {
+    return std::make_unique<Sheet>(c);
+}
 } // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
-    registry.RegisterSheet(kViewMchLMR,
-                           [](CViewContext& c) { return std::make_unique<CT7ZRMchLMRSheet>(c); });
-    registry.RegisterSheet(kViewMchPMR,
-                           [](CViewContext& c) { return std::make_unique<CT7ZRMchPMRSheet>(c); });
+    registry.RegisterSheet(kViewMchLMR, Made<CT7ZRMchLMRSheet>);
+    registry.RegisterSheet(kViewMchPMR, Made<CT7ZRMchPMRSheet>);
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
     registry.RegisterPrintSettings(kItemMakerReserved, [](CNode& root, int) {
         return std::make_unique<CLabelValuePrint>(root, &CT7ZRMakerReservedForm::PrintRows);
@@ -58,16 +63,25 @@ void RegisterEditors(CEditorRegistry& registry) {
         kItemCommon2, [](CNode& root, int) { return std::make_unique<CT7ZRCommon2Print>(root); });
     registry.RegisterPrintSettings(kItemExpert,
                                    [](CNode& root, int) { return std::make_unique<CT7ZRExpertPrint>(root); });
-    registry.RegisterSheet(kView2ToneRx,
-                           [](CViewContext& c) { return std::make_unique<T7ZR2ToneRxSheet>(c); });
-    registry.RegisterSheet(kView5ToneRx,
-                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneRxSheet>(c); });
-    registry.RegisterSheet(kView5ToneTx,
-                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneTxSheet>(c); });
-    registry.RegisterSheet(kView5ToneFormat,
-                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneFormatSheet>(c); });
-    registry.RegisterSheet(kView5ToneUserTone,
-                           [](CViewContext& c) { return std::make_unique<T7ZR5ToneUserToneSheet>(c); });
+
+    registry.RegisterSheet(kViewDtmf, Made<CT7ZRDtmfSheet>);
+    registry.RegisterSheet(kViewCtone, Made<T7ZRCtoneSheet>);
+    registry.RegisterSheet(kViewScanList, Made<T7ZRScanListSheet>);
+    registry.RegisterSettingDialog(kItemDtmfSetting, Opened<CT7ZRDtmfSettingDlg>);
+    registry.RegisterSettingDialog(kItemScanSetting, Opened<CT7ZRScanSettingDlg>);
+    registry.RegisterPrintSettings(kItemDtmfSetting, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZRDtmfSettingDlgForm::PrintRows);
+    });
+    registry.RegisterPrintSettings(kItemScanSetting, [](CNode& root, int edition) {
+        return std::make_unique<CLabelValuePrint>(
+            root, [edition](CNode& tree) { return CT7ZRScanSettingDlgForm::PrintRows(tree, edition); });
+    });
+
+    registry.RegisterSheet(kView2ToneRx, Made<T7ZR2ToneRxSheet>);
+    registry.RegisterSheet(kView5ToneRx, Made<T7ZR5ToneRxSheet>);
+    registry.RegisterSheet(kView5ToneTx, Made<T7ZR5ToneTxSheet>);
+    registry.RegisterSheet(kView5ToneFormat, Made<T7ZR5ToneFormatSheet>);
+    registry.RegisterSheet(kView5ToneUserTone, Made<T7ZR5ToneUserToneSheet>);
     registry.RegisterSettingDialog(kItem2ToneTxCode, Opened<CT7ZR2ToneTxCodeDlg>);
     registry.RegisterSettingDialog(kItem2ToneSetting, Opened<CT7ZR2ToneSettingDlg>);
     registry.RegisterSettingDialog(kItem5ToneSetting, Opened<CT7ZR5ToneSettingDlg>);

@@ -7,11 +7,10 @@
 
 namespace {
 
-// The texts are 8-bit characters; line ends may be CR LF.
+// The texts are 8-bit characters, shown as they are: a label breaks a CR LF like a lone LF, and a
+// screen reader gets the box's own text.
 QString DisplayText(const std::string& text) {
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return shown;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

@@ -59,16 +59,27 @@ bool HasOwnCaption(ControlKind kind) {
            kind == ControlKind::GroupBox || kind == ControlKind::Label;
 }
 
+namespace {
+bool Holds(const CUnitRect& outer, const CUnitRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+} // namespace
+
 int LabelIndex(const CDialogTemplate& dialog, int index) {
     const auto& controls = dialog.controls;
     if (index < 0 || static_cast<size_t>(index) >= controls.size()) return -1;
     if (HasOwnCaption(controls[static_cast<size_t>(index)].kind)) return index;
+    int box = -1;
     for (int i = index - 1; i >= 0; --i) {
-        ControlKind kind = controls[static_cast<size_t>(i)].kind;
-        if (kind == ControlKind::Label) return i;
-        if (!IsFrame(kind)) break;
+        const CControlTemplate& c = controls[static_cast<size_t>(i)];
+        if (c.kind == ControlKind::Label) return i;
+        if (!IsFrame(c.kind)) break;
+        if (box < 0 && c.kind == ControlKind::GroupBox &&
+            Holds(LaidOutRect(c), LaidOutRect(controls[static_cast<size_t>(index)])))
+            box = i;
     }
-    return -1;
+    return box;
 }
 
 std::string AccessibleName(const CDialogTemplate& dialog, int index) {
@@ -99,11 +110,6 @@ CUnitRect LaidOutRect(const CControlTemplate& control) {
 namespace {
 bool Overlap(const CUnitRect& a, const CUnitRect& b) {
     return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
-}
-
-bool Holds(const CUnitRect& outer, const CUnitRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-           inner.y + inner.cy <= outer.y + outer.cy;
 }
 
 std::string Name(const CDialogTemplate& dialog, size_t i) {

@@ -91,7 +91,8 @@ bool IsFrame(ControlKind kind); // group boxes and etched frames
 bool HasOwnCaption(ControlKind kind);
 
 // The index of the control whose text names control index: itself when it has a caption of its own,
-// else the label right before it (frames skipped), else -1.
+// else the label right before it (frames skipped), else the group box right before it that frames
+// it, else -1.
 int LabelIndex(const CDialogTemplate& dialog, int index);
 std::string AccessibleName(const CDialogTemplate& dialog, int index);
 

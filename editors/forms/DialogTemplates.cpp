@@ -1,7 +1,9 @@
 #include "editors/forms/CharEditForm.h"
 #include "editors/forms/Common1Form.h"
 #include "editors/forms/Common2Form.h"
+#include "editors/forms/CtoneForm.h"
 #include "editors/forms/DialogTemplate.h"
+#include "editors/forms/DtmfForm.h"
 #include "editors/forms/ExpertForm.h"
 #include "editors/forms/FiveToneFormatForm.h"
 #include "editors/forms/FiveToneRxForm.h"
@@ -11,6 +13,7 @@
 #include "editors/forms/KeyDispForm.h"
 #include "editors/forms/MakerReservedForm.h"
 #include "editors/forms/MchDlgForm.h"
+#include "editors/forms/ScanListForm.h"
 #include "editors/forms/SetModeForm.h"
 #include "editors/forms/TwoToneRxForm.h"
 #include "editors/forms/TwoToneSettingForm.h"
@@ -31,6 +34,9 @@ std::span<const CDialogTemplate* const> AllDialogTemplates() {
         &SetModeTemplate(),           &Common1Template(),
         &Common2Template(),           &ExpertTemplate(),
         &CharEditTemplate(),
+        &FiveToneSettingTemplate(),   &DtmfAutodialTemplate(),
+        &DtmfSettingTemplate(),       &CtoneTemplate(),
+        &ScanListTemplate(),          &ScanSettingTemplate(),
     };
     return all;
 }

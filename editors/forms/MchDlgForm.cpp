@@ -217,21 +217,6 @@ std::span<const ListField> Lists(int edition) {
     return Pmr(edition) ? std::span<const ListField>(kPmrLists) : std::span<const ListField>(kLmrLists);
 }
 
-// "OFF" first, then the tones 0..51 in value order.
-void FillToneList(CNode& fields, CComboList& list) {
-    auto* tones = dynamic_cast<const CListValue*>(&ChildOf(fields, "CTonRx"));
-    if (!tones) throw std::logic_error("CTonRx is not a number node");
-    list.ResetContent();
-    list.AddString(tones->TextOf(kToneOff));
-    FillComboFromRange(&fields, "CTonRx", list, 0, 51, 0);
-}
-
-void StoreTone(CNode& fields, const char* name, const std::string& text, const CComboList& list) {
-    if (text.size() < 3) return;
-    int value = ParseToneCode(text, list);
-    if (value != -1) SetChildInt(&fields, name, value);
-}
-
 } // namespace
 
 const CDialogTemplate& MchDlgTemplate(int edition) {
@@ -270,8 +255,8 @@ void CT7ZRMchDlgForm::Load(CNode& root) {
     smarTrunk = GetChildInt(&mch, "SmTr" + std::to_string(bank_));
     rxText = MchFreq(f, "FreqRx").SnapText();
     txText = MchFreq(f, "FreqTx").SnapText();
-    FillToneList(f, rxToneList);
-    FillToneList(f, txToneList);
+    FillToneList(f, "CTonRx", rxToneList);
+    FillToneList(f, "CTonRx", txToneList);
     rxTone = ToneText(ChildOf(f, "CTonRx"));
     txTone = ToneText(ChildOf(f, "CTonTx"));
     GetChildString(&f, "Text", text);
@@ -308,8 +293,8 @@ void CT7ZRMchDlgForm::Store(CNode& root) {
     SetChildInt(&f, "ChOn", rx.empty() ? 0 : 1);
     SetChildText(&f, "FreqRx", rx);
     SetChildText(&f, "FreqTx", tx);
-    StoreTone(f, "CTonRx", rxTone, rxToneList);
-    StoreTone(f, "CTonTx", toneTx, txToneList);
+    StoreToneText(f, "CTonRx", rxTone, rxToneList);
+    StoreToneText(f, "CTonTx", toneTx, txToneList);
     SetChildString(&f, "Text", text);
     auto checkTable = Checks(edition_);
     for (size_t i = 0; i < checkTable.size(); ++i) SetChildInt(&f, checkTable[i].node, checks[i]);

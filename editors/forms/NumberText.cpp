@@ -1,5 +1,6 @@
 #include "editors/forms/NumberText.h"
 
+#include "model/Decimal.h"
 #include "model/NodeAccess.h"
 
 #include <algorithm>
@@ -65,4 +66,10 @@ std::string WholeSecondsText(int seconds) {
 
 std::string TimerText(int seconds) {
     return seconds == 0 ? std::string("OFF") : WholeSecondsText(seconds);
+}
+
+bool SetChildScaled(CNode* parent, std::string_view name, std::string_view text, int scale) {
+    if (!ParseDecimalPrefix(text)) return false;
+    SetChildInt(parent, name, ParseScaled(text, scale));
+    return true;
 }

@@ -32,3 +32,7 @@ std::string FormatFixed(double value, int decimals);
 // Common pages.
 std::string WholeSecondsText(int seconds);
 std::string TimerText(int seconds);
+
+// Stores ParseScaled(text, scale) into parent's child name (which clamps it) when text begins with a
+// number; a text that does not ("", "abc", "nan", "inf") leaves the node as it was. True when stored.
+bool SetChildScaled(CNode* parent, std::string_view name, std::string_view text, int scale);

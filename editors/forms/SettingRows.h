@@ -7,6 +7,7 @@
 //     rows.Row({"Stop Timer", "1.500"});
 #include "app/print/PrintSettings.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,8 +43,8 @@ using LabelValueRows = std::vector<std::pair<std::string, std::string>>;
 // Its print routine: the rows in a label cell of 15 "W"s and a value cell of 18.
 class CLabelValuePrint : public IPrintSettings {
 public:
-    using RowsOf = LabelValueRows (*)(CNode& root);
-    CLabelValuePrint(CNode& root, RowsOf rowsOf) : root_(root), rowsOf_(rowsOf) {}
+    using RowsOf = std::function<LabelValueRows(CNode& root)>;
+    CLabelValuePrint(CNode& root, RowsOf rowsOf) : root_(root), rowsOf_(std::move(rowsOf)) {}
     void PrintSettings(CPrinterDC& dc, CRect area) override;
 
 private:

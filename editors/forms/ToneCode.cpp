@@ -2,6 +2,7 @@
 
 #include "editors/forms/ComboList.h"
 #include "model/Node.h"
+#include "model/NodeAccess.h"
 
 #include <cctype>
 #include <cstdio>
@@ -33,4 +34,15 @@ int ParseToneCode(std::string_view text, const IComboBox& list) {
     if (code[3] != 'N' && code[3] != 'I') return -1;
     int n = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
     return n + (code[3] == 'N' ? kToneDtcsNormal : kToneDtcsInverted);
+}
+
+void FillToneList(CNode& parent, std::string_view name, IComboBox& list) {
+    FillComboFromRange(&parent, name, list, kToneOff, kToneOff, 1);
+    FillComboFromRange(&parent, name, list, 0, 51, 0);
+}
+
+void StoreToneText(CNode& parent, std::string_view name, std::string_view text, const IComboBox& list) {
+    if (text.size() < 3) return;
+    int value = ParseToneCode(text, list);
+    if (value != -1) SetChildInt(&parent, name, value);
 }

@@ -22,3 +22,10 @@ std::string ToneText(const CNode& tone);
 // text in capitals, with "N" appended when it holds neither "N" nor "I", must be three octal digits
 // and N or I: "023" gives 2023, "754i" 3754; "88", "0235", "N23N" give -1.
 int ParseToneCode(std::string_view text, const IComboBox& list);
+
+// Fills a tone combo's list from the tone node parent.name: "OFF" first, then the texts of the tones
+// 0..51 in value order, the current tone selected when it is one of them.
+void FillToneList(CNode& parent, std::string_view name, IComboBox& list);
+// What a tone combo holds into the tone node parent.name, when it is longer than two characters and
+// names a tone (ParseToneCode over list); otherwise the node keeps its value.
+void StoreToneText(CNode& parent, std::string_view name, std::string_view text, const IComboBox& list);

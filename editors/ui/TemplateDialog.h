@@ -31,6 +31,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 class CNode;
 class IModalRunner;
 
@@ -111,6 +113,29 @@ protected:
         StoreForm();
         return true;
     }
+};
+
+// A dialog of an editor, which owns its form: OK stores the form and marks the document modified,
+// also when nothing changed.
+template <class FormT> class CEditorDialog : public CFormDialog {
+public:
+    template <class... FormArgs>
+    CEditorDialog(const CDialogTemplate& dialog, const ShellContext& shell, QWidget* parent,
+                  FormArgs&&... args)
+        : CFormDialog(dialog, form_, shell, parent), form_(std::forward<FormArgs>(args)...) {}
+
+    // The form with its type (Form() gives it as a CForm).
+    FormT& GetForm() { return form_; }
+
+protected:
+    bool OnOK() override {
+        if (!CFormDialog::OnOK()) return false;
+        MarkModified();
+        return true;
+    }
+
+private:
+    FormT form_;
 };
 
 // A page of the common-setting sheet (app/CommonPropSheet.h) built from a template; its tab text is

@@ -13,70 +13,47 @@
 #include "editors/forms/TwoToneTxCodeForm.h"
 #include "editors/ui/TemplateDialog.h"
 
-#include <utility>
-
-// A dialog that owns its form.
-template <class FormT> class CToneDialog : public CFormDialog {
-public:
-    template <class... FormArgs>
-    CToneDialog(const CDialogTemplate& dialog, const ShellContext& shell, QWidget* parent, FormArgs&&... args)
-        : CFormDialog(dialog, form_, shell, parent), form_(std::forward<FormArgs>(args)...) {}
-
-    // The form with its type (Form() gives it as a CForm).
-    FormT& GetForm() { return form_; }
-
-protected:
-    bool OnOK() override {
-        if (!CFormDialog::OnOK()) return false;
-        MarkModified();
-        return true;
-    }
-
-private:
-    FormT form_;
-};
-
 // Row number 1..4 (4 the group entry).
-class CT7ZR2ToneRxCodeDlg : public CToneDialog<CT7ZR2ToneRxCodeDlgForm> {
+class CT7ZR2ToneRxCodeDlg : public CEditorDialog<CT7ZR2ToneRxCodeDlgForm> {
 public:
     CT7ZR2ToneRxCodeDlg(const ShellContext& shell, int rowNumber, QWidget* parent = nullptr);
 };
 
 // Row number 1..9 (9 the group entry).
-class CT7ZR5ToneRxCodeDlg : public CToneDialog<CT7ZR5ToneRxCodeDlgForm> {
+class CT7ZR5ToneRxCodeDlg : public CEditorDialog<CT7ZR5ToneRxCodeDlgForm> {
 public:
     CT7ZR5ToneRxCodeDlg(const ShellContext& shell, int rowNumber, QWidget* parent = nullptr);
 };
 
 // Row number 1..32.
-class CT7ZR5ToneTxCodeDlg : public CToneDialog<CT7ZR5ToneTxCodeDlgForm> {
+class CT7ZR5ToneTxCodeDlg : public CEditorDialog<CT7ZR5ToneTxCodeDlgForm> {
 public:
     CT7ZR5ToneTxCodeDlg(const ShellContext& shell, int rowNumber, QWidget* parent = nullptr);
 };
 
 // Format index 0..9.
-class CT7ZR5ToneFormatDlg : public CToneDialog<CT7ZR5ToneFormatDlgForm> {
+class CT7ZR5ToneFormatDlg : public CEditorDialog<CT7ZR5ToneFormatDlgForm> {
 public:
     CT7ZR5ToneFormatDlg(const ShellContext& shell, int index, QWidget* parent = nullptr);
 };
 
 // User tone index 0..14.
-class CT7ZR5ToneUserToneDlg : public CToneDialog<CT7ZR5ToneUserToneDlgForm> {
+class CT7ZR5ToneUserToneDlg : public CEditorDialog<CT7ZR5ToneUserToneDlgForm> {
 public:
     CT7ZR5ToneUserToneDlg(const ShellContext& shell, int index, QWidget* parent = nullptr);
 };
 
-class CT7ZR2ToneTxCodeDlg : public CToneDialog<CT7ZR2ToneTxCodeDlgForm> {
+class CT7ZR2ToneTxCodeDlg : public CEditorDialog<CT7ZR2ToneTxCodeDlgForm> {
 public:
     explicit CT7ZR2ToneTxCodeDlg(const ShellContext& shell, QWidget* parent = nullptr);
 };
 
-class CT7ZR2ToneSettingDlg : public CToneDialog<CT7ZR2ToneSettingDlgForm> {
+class CT7ZR2ToneSettingDlg : public CEditorDialog<CT7ZR2ToneSettingDlgForm> {
 public:
     explicit CT7ZR2ToneSettingDlg(const ShellContext& shell, QWidget* parent = nullptr);
 };
 
-class CT7ZR5ToneSettingDlg : public CToneDialog<CT7ZR5ToneSettingDlgForm> {
+class CT7ZR5ToneSettingDlg : public CEditorDialog<CT7ZR5ToneSettingDlgForm> {
 public:
     explicit CT7ZR5ToneSettingDlg(const ShellContext& shell, QWidget* parent = nullptr);
 };

@@ -74,13 +74,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// With the rotary selector on banks the transceiver has no rotary-selector scan modes.
-bool RotarySelectsBanks(const CodecContext& ctx) {
-    const CNode* rotSel = FindByPath(&ctx.root, "CommonSet.KeyDisp.RotSel");
+} // namespace
+
+bool RotarySelectsBanks(CNode& root) {
+    const CNode* rotSel = FindByPath(&root, "CommonSet.KeyDisp.RotSel");
     return rotSel && EqualsNoCase(rotSel->GetText(), "Bank");
 }
-
-} // namespace
 
 void BuildScanListNodes(CTreeBuilder& builder, CNode* scanList) {
     CNode* modeList = builder.Group(scanList, "ScanModeList");
@@ -116,7 +115,7 @@ void EncodeScanList(const CodecContext& ctx, int j) {
     int mode = ChildOf(list, "Mode").GetInt();
     if (mode < 0) mode = 0;
     if (mode > kModeMax) mode = kModeMax;
-    if (mode >= 4 && RotarySelectsBanks(ctx)) mode = 0;
+    if (mode >= 4 && RotarySelectsBanks(ctx.root)) mode = 0;
     SetBits(ctx.image, flags, kModeRotBit, 1, mode >= 4 ? 1 : 0);
     SetBits(ctx.image, flags, kModeBit1, 1, mode >= 2 ? 1 : 0);
     SetBits(ctx.image, flags, kModeBit0, 1, mode % 2);

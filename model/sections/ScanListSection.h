@@ -17,3 +17,6 @@ std::span<const OwnedBits> ScanListOwnedBits();
 // One scan list, j = 0..9.
 void DecodeScanList(const CodecContext& ctx, int j);
 void EncodeScanList(const CodecContext& ctx, int j);
+// Whether the rotary selector ("CommonSet.KeyDisp.RotSel") works on banks ("Bank", letter case
+// ignored): the transceiver then has no rotary-selector scan modes ("MODE2(R.Sel)", "MODE3(R.Sel)").
+bool RotarySelectsBanks(CNode& root);

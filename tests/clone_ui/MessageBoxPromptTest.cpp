@@ -42,11 +42,11 @@ TEST(MessageBoxPromptTest, StyleGivesButtonsIconAndDefault) {
     }
 }
 
-TEST(MessageBoxPromptTest, TextIsPlainWithUnixLineEnds) {
+TEST(MessageBoxPromptTest, TextIsPlainAndKeptByteForByte) {
     CMessageBoxPrompt prompt;
     auto box = prompt.Build(" Check the following:\r\n\r\n - <b>port</b>\n", MB_OK | MB_ICONERROR);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box->text(), " Check the following:\n\n - <b>port</b>\n");
+    EXPECT_EQ(box->text(), " Check the following:\r\n\r\n - <b>port</b>\n");
 }
 
 // Shows a box and answers it by pressing the given button (or a key) once it is open.

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -33,38 +32,21 @@ const PageCase kPages[] = {
     {"CharEdit", [](int) { return std::make_unique<CT7ZRCharEditForm>(); }},
 };
 
-std::vector<uint8_t> Encoded(MchDoc& doc) {
-    doc.Hub().CollectImage();
-    const CMemoryImage& image = doc.Hub().Image();
-    return {image.Data(), image.Data() + image.GetSize()};
-}
-
-// A random image as a transceiver might hold it: decoded, then encoded once, so that the codecs' own
-// normalisation is not mistaken for the page's.
-void LoadRandomImage(MchDoc& doc, unsigned seed) {
-    std::mt19937 random(seed);
-    CMemoryImage& image = doc.Hub().Image();
-    for (uint32_t a = 0; a < image.GetSize(); ++a) image.SetByte(a, static_cast<int>(random() & 0xFF));
-    doc.Hub().DistributeImage();
-    doc.Hub().CollectImage();
-    doc.Hub().DistributeImage();
-}
-
 class CommonPageForms : public ::testing::TestWithParam<int> {};
 
 TEST_P(CommonPageForms, StoringWhatWasLoadedChangesNoByte) {
     for (int image = 0; image < 4; ++image) {
         MchDoc doc(GetParam());
-        if (image > 0) LoadRandomImage(doc, 17u * static_cast<unsigned>(image));
+        if (image > 0) doc.LoadRandomImage(17u * static_cast<unsigned>(image));
         // The dealer controls are hidden in one pass and shown in the other; both store.
         SetChildInt(&NodeAtPath(doc.Root(), "MakerR"), "SetModeAcs", image % 2);
-        std::vector<uint8_t> before = Encoded(doc);
+        std::vector<uint8_t> before = doc.Encoded();
         for (const PageCase& page : kPages) {
             SCOPED_TRACE(std::string(page.name) + " image " + std::to_string(image));
             std::unique_ptr<CForm> form = page.make(GetParam());
             form->Load(doc.Root());
             form->Store(doc.Root());
-            EXPECT_EQ(Encoded(doc), before);
+            EXPECT_EQ(doc.Encoded(), before);
         }
     }
 }

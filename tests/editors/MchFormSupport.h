@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,24 @@ public:
     std::vector<uint8_t> Bytes(int n) {
         auto b = CT7ZRMchRecord::Read(F(n)).GetBytes();
         return {b.begin(), b.end()};
+    }
+
+    // The image the tree encodes to.
+    std::vector<uint8_t> Encoded() {
+        hub_->CollectImage();
+        const CMemoryImage& image = hub_->Image();
+        return {image.Data(), image.Data() + image.GetSize()};
+    }
+
+    // A random image as a transceiver might hold it: decoded, then encoded once, so that the codecs'
+    // own normalisation is not mistaken for an editor's.
+    void LoadRandomImage(unsigned seed) {
+        std::mt19937 random(seed);
+        CMemoryImage& image = hub_->Image();
+        for (uint32_t a = 0; a < image.GetSize(); ++a) image.SetByte(a, static_cast<int>(random() & 0xFF));
+        hub_->DistributeImage();
+        hub_->CollectImage();
+        hub_->DistributeImage();
     }
 
     // Encodes the tree, saves it through the clone-file manager, and loads the file into a fresh

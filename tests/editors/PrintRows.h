@@ -18,6 +18,26 @@ struct PrintedRows {
     int w = 0; // the width of "W" in the job font
 };
 
+// The rows of framed cells on a page that dc printed.
+inline PrintedRows RowsOf(const CRecordingPrinterDC& dc, const CRecordingPrinterDC::Page& page) {
+    PrintedRows rows;
+    rows.lineStep = dc.GetLineStep();
+    rows.w = dc.GetCharWidth('W');
+    // Each cell draws its text, then its frame; a new top starts a new row.
+    std::string text;
+    for (const auto& op : page.ops) {
+        if (op.kind == CRecordingPrinterDC::Op::kText) text = op.text;
+        if (op.kind != CRecordingPrinterDC::Op::kFrame) continue;
+        if (rows.frames.empty() || rows.frames.back().front().top != op.rect.top) {
+            rows.texts.emplace_back();
+            rows.frames.emplace_back();
+        }
+        rows.texts.back().push_back(text);
+        rows.frames.back().push_back(op.rect);
+    }
+    return rows;
+}
+
 // Runs print on one page of a recording printer, on the body a header and footer leave.
 inline PrintedRows PrintOnePage(const std::function<void(CPrinterDC&, CRect)>& print) {
     CRecordingPrinterDC dc;
@@ -28,23 +48,8 @@ inline PrintedRows PrintOnePage(const std::function<void(CPrinterDC&, CRect)>& p
     print(dc, body);
     dc.EndPage();
     dc.EndDoc();
-    PrintedRows rows;
-    rows.lineStep = dc.GetLineStep();
-    rows.w = dc.GetCharWidth('W');
-    // Each cell draws its text, then its frame; a new top starts a new row.
-    std::string text;
-    for (const auto& op : dc.pages.at(0).ops) {
-        if (op.kind == CRecordingPrinterDC::Op::kText) text = op.text;
-        if (op.kind != CRecordingPrinterDC::Op::kFrame) continue;
-        if (rows.frames.empty() || rows.frames.back().front().top != op.rect.top) {
-            rows.texts.emplace_back();
-            rows.frames.emplace_back();
-        }
-        rows.texts.back().push_back(text);
-        rows.frames.back().push_back(op.rect);
-    }
     EXPECT_TRUE(dc.strays.empty());
-    return rows;
+    return RowsOf(dc, dc.pages.at(0));
 }
 
 // The rows after the blank first one.

@@ -153,12 +153,12 @@ TEST_F(ToneItems, TheListFrameShowsTheToneSheetsForTheirTreeItems) {
     };
     for (auto [item, title] : items) {
         list->ShowView(item);
-        auto* sheet = dynamic_cast<CToneSheet*>(list->GetActiveView());
+        auto* sheet = dynamic_cast<CRowDialogSheet*>(list->GetActiveView());
         ASSERT_NE(sheet, nullptr) << item;
         EXPECT_EQ(sheet->GetPrintTitle(), title);
     }
     // The shown sheet's row dialog runs through the frame's modal seam and marks the document.
-    auto* sheet = dynamic_cast<CToneSheet*>(list->GetActiveView());
+    auto* sheet = dynamic_cast<CRowDialogSheet*>(list->GetActiveView());
     sheet->SelectRow(10);
     frame.modal.dialogHandlers.push_back([](QDialog& dialog) {
         auto& d = dynamic_cast<CTemplateDialog&>(dialog);

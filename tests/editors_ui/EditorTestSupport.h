@@ -7,8 +7,18 @@
 #include "model/ModelManager.h"
 #include "model/Shell.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CTestDocument : public IDocument {
 public:
@@ -37,4 +47,68 @@ inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)>
     return [script = std::move(script)](QDialog& dialog) {
         return script(static_cast<CTemplateDialog&>(dialog));
     };
+}
+
+// A main frame that shows the sheet under test (its member shown) and keeps its position text.
+using CShowingFrame = CFakeShellFrame;
+
+// Every control the keyboard reaches is in the tab chain in the template's order and has its label's
+// text as its accessible name (the dialog opened, shown or not).
+inline void ExpectNamedAndReachable(CTemplateDialog& dialog) {
+    const CDialogTemplate& t = dialog.Controls().Template();
+    std::vector<QWidget*> focusable;
+    for (size_t i = 0; i < t.controls.size(); ++i) {
+        const CControlTemplate& c = t.controls[i];
+        if (!IsFocusable(c.kind)) continue;
+        QWidget* w = dialog.Controls().Control(c.id);
+        const std::string where = std::string(t.caption) + " " + std::to_string(c.id);
+        EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << where;
+        focusable.push_back(w);
+        const std::string name = AccessibleName(t, static_cast<int>(i));
+        EXPECT_FALSE(name.empty()) << where;
+        EXPECT_EQ(w->accessibleName().toStdString(), name) << where;
+        // A list tells screen readers its entry as its text, and its label by the labelled-by relation.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr) << where;
+        if (qobject_cast<QComboBox*>(w)) {
+            auto labels = a->relations(QAccessible::Label);
+            ASSERT_FALSE(labels.empty()) << where;
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), name) << where;
+        } else {
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), name) << where;
+        }
+    }
+    if (focusable.empty()) return;
+    // The edit inside an editable list is part of the list, not a stop of its own.
+    auto stop = [&](QWidget* widget) {
+        return widget->focusPolicy() != Qt::NoFocus &&
+               std::find(focusable.begin(), focusable.end(), widget->parentWidget()) == focusable.end();
+    };
+    QWidget* w = focusable.front();
+    for (size_t k = 1; k < focusable.size(); ++k) {
+        do w = w->nextInFocusChain();
+        while (!stop(w));
+        EXPECT_EQ(w, focusable[k]) << t.caption << " tab stop " << k;
+    }
+}
+
+// Every label, button and box shows its text whole.
+inline void ExpectTextsShowWhole(CTemplateDialog& dialog) {
+    const CDialogTemplate& t = dialog.Controls().Template();
+    for (const CControlTemplate& c : t.controls) {
+        QWidget* w = dialog.Controls().Control(c.id);
+        const std::string where = std::string(t.caption) + " " + std::to_string(c.id);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QRect need = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                           Qt::TextWordWrap, label->text());
+            EXPECT_LE(need.width(), label->width()) << where;
+            EXPECT_LE(need.height(), label->height()) << where;
+        } else if (c.kind == ControlKind::Button) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(static_cast<QAbstractButton*>(w)->text()) + 8,
+                      w->width())
+                << where;
+        } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_LE(box->sizeHint().width(), box->width()) << where; // indicator and text
+        }
+    }
 }

@@ -36,26 +36,8 @@ protected:
 TEST_P(MchDlgView, EveryControlIsReachedByKeyboardAndNamedByItsLabel) {
     auto dialog = Dialog(1);
     dialog->InitDialog();
-    const CDialogTemplate& t = dialog->Controls().Template();
     EXPECT_EQ(dialog->windowTitle(), "Edit Memory CH");
-    for (size_t i = 0; i < t.controls.size(); ++i) {
-        const CControlTemplate& c = t.controls[i];
-        if (!IsFocusable(c.kind)) continue;
-        QWidget* w = dialog->Controls().Control(c.id);
-        EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << c.id;
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        ASSERT_NE(a, nullptr);
-        std::string name = AccessibleName(t, static_cast<int>(i));
-        EXPECT_EQ(w->accessibleName().toStdString(), name) << c.id;
-        // A list's name on Linux is its current entry; its label is the labelling relation.
-        if (c.kind == ControlKind::DropDownList || c.kind == ControlKind::ToneCombo) {
-            auto labels = a->relations(QAccessible::Label);
-            ASSERT_EQ(labels.size(), 1) << c.id;
-            EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), name) << c.id;
-        } else {
-            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), name) << c.id;
-        }
-    }
+    ExpectNamedAndReachable(*dialog);
 }
 
 TEST_P(MchDlgView, AChannelNotInUseOpensOffAndTypingAFrequencySwitchesItOn) {

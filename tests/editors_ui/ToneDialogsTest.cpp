@@ -65,46 +65,8 @@ std::string Text(const QLineEdit* edit) {
 TEST_F(ToneDialogs, TextsShowWholeAndEveryControlIsNamedAndReachable) {
     for (auto& dialog : AllDialogs()) {
         dialog->InitDialog();
-        const CDialogTemplate& t = dialog->Controls().Template();
-        std::vector<QWidget*> focusable;
-        for (size_t i = 0; i < t.controls.size(); ++i) {
-            const CControlTemplate& c = t.controls[i];
-            QWidget* w = dialog->Controls().Control(c.id);
-            std::string where = std::string(t.caption) + " " + std::to_string(c.id);
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                QRect need = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
-                                                               Qt::TextWordWrap, label->text());
-                EXPECT_LE(need.width(), label->width()) << where;
-                EXPECT_LE(need.height(), label->height()) << where;
-            } else if (c.kind == ControlKind::Button) {
-                EXPECT_LE(w->fontMetrics().horizontalAdvance(static_cast<QAbstractButton*>(w)->text()) + 8,
-                          w->width())
-                    << where;
-            } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
-                EXPECT_LE(box->sizeHint().width(), box->width()) << where; // indicator and text
-            }
-            if (!IsFocusable(c.kind)) continue;
-            focusable.push_back(w);
-            const std::string name = AccessibleName(t, static_cast<int>(i));
-            EXPECT_FALSE(name.empty()) << where;
-            EXPECT_EQ(w->accessibleName().toStdString(), name) << where;
-            // A list tells screen readers its entry as its text, and its label by the labelled-by relation.
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            ASSERT_NE(a, nullptr) << where;
-            if (qobject_cast<QComboBox*>(w)) {
-                auto labels = a->relations(QAccessible::Label);
-                ASSERT_FALSE(labels.empty()) << where;
-                EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), name) << where;
-            } else {
-                EXPECT_EQ(a->text(QAccessible::Name).toStdString(), name) << where;
-            }
-        }
-        QWidget* w = focusable.front();
-        for (size_t k = 1; k < focusable.size(); ++k) {
-            do w = w->nextInFocusChain();
-            while (w->focusPolicy() == Qt::NoFocus);
-            EXPECT_EQ(w, focusable[k]) << t.caption << " tab stop " << k;
-        }
+        ExpectTextsShowWhole(*dialog);
+        ExpectNamedAndReachable(*dialog);
     }
 }
 

@@ -22,13 +22,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A main frame that shows the sheet under test and keeps its position text.
-class CShowingFrame : public CFakeShellFrame {
-public:
-    bool IsShownView(const CView* view) const override { return view == shown; }
-    const CView* shown = nullptr;
-};
-
 class ToneSheets : public ::testing::Test {
 protected:
     void UseEdition(int edition) { document.GetHub()->model->SetModel(edition, 1); }
@@ -73,7 +66,7 @@ protected:
 TEST_F(ToneSheets, EachSheetShowsItsRowsAndOffersOnlyTheRowDialog) {
     UseEdition(kEditionPMR);
     struct Case {
-        std::unique_ptr<CToneSheet> sheet;
+        std::unique_ptr<CRowDialogSheet> sheet;
         Texts (*rows)(CNode&, int);
         const char* title;
         Texts headers;
@@ -102,7 +95,7 @@ TEST_F(ToneSheets, EachSheetShowsItsRowsAndOffersOnlyTheRowDialog) {
                      "5Tone User Tone",
                      {"No.", "Encode", "Decode Low", "Decode High"}});
     for (Case& c : cases) {
-        CToneSheet& sheet = *c.sheet;
+        CRowDialogSheet& sheet = *c.sheet;
         EXPECT_EQ(sheet.GetPrintTitle(), c.title);
         EXPECT_EQ(sheet.accessibleName().toStdString(), c.title);
         EXPECT_EQ(Headers(sheet), c.headers) << c.title;
@@ -139,7 +132,7 @@ TEST_F(ToneSheets, ColumnWidthsHaveTheirOwnSections) {
 TEST_F(ToneSheets, PositionTexts) {
     UseEdition(kEditionPMR);
     struct Case {
-        std::unique_ptr<CToneSheet> sheet;
+        std::unique_ptr<CRowDialogSheet> sheet;
         std::vector<std::pair<int, const char*>> texts; // selected row, position text
     };
     std::vector<Case> cases;
@@ -194,7 +187,7 @@ TEST_F(ToneSheets, EnterOpensTheRowsDialogAndOkReloadsTheRow) {
 TEST_F(ToneSheets, EachSheetOpensTheDialogOfItsRow) {
     UseEdition(kEditionPMR);
     struct Case {
-        std::unique_ptr<CToneSheet> sheet;
+        std::unique_ptr<CRowDialogSheet> sheet;
         int row;
         const char* caption;
         int probe;            // a control of the dialog

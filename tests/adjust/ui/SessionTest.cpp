@@ -1,0 +1,167 @@
+#include "adjust/ui/AdjustSession.h"
+
+#include "tests/adjust/support/UiSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct RecordingBox final : IMessageBoxSeam {
+    int Show(const std::string& title, const std::string& text) override {
+        shown.push_back(title + "|" + text);
+        return kButtonOk;
+    }
+    std::vector<std::string> shown;
+};
+
+struct SessionRig {
+    explicit SessionRig(const std::string& settings = "") : dir(MakeTempDir("adjses")) {
+        options.box = &box;
+        options.settingsFolder = dir + "/Vorn";
+        options.lockPath = dir + "/WKT7ZRADJ.lock";
+        options.beep = [this] { ++beeps; };
+        if (!settings.empty()) {
+            std::filesystem::create_directories(options.settingsFolder);
+            std::ofstream(options.settingsFolder + "/WKT7ZRADJ.rs") << settings;
+        }
+    }
+    ~SessionRig() {
+        session.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::string Settings() const {
+        std::ifstream in(options.settingsFolder + "/WKT7ZRADJ.rs");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string dir;
+    RecordingBox box;
+    AdjustSessionOptions options;
+    int beeps = 0;
+    std::unique_ptr<CAdjustSession> session;
+};
+
+} // namespace
+
+TEST(AdjustSession, StartsShowsItsWindowAndWritesTheSettingsWhenClosed) {
+    SessionRig r("[OPTION]\nComPort=2\nDevice2=/dev/null\n");
+    r.session = CAdjustSession::Start(r.options);
+    ASSERT_TRUE(r.session);
+    CAdjustWindow& w = r.session->window();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "WK-T7ZR ADJ Rev.1.0");
+    EXPECT_EQ(r.session->control().DeviceName(2), "/dev/null");
+    EXPECT_TRUE(r.session->timer().timer().isActive());
+    EXPECT_EQ(r.session->timer().timer().interval(), 50);
+    ASSERT_TRUE(PumpUntil([&] { return w.PortAction(2)->isChecked(); }));
+    EXPECT_FALSE(w.PortAction(1)->isChecked());
+    EXPECT_TRUE(w.ReleaseAction(0)->isChecked());
+    EXPECT_EQ(static_cast<QLabel*>(w.Control(AdjCtl::lblComBusy))->text(), "COM 2: CLOSE");
+
+    w.ReleaseAction(4)->trigger();
+    w.PortAction(3)->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return w.PortAction(3)->isChecked() && w.ReleaseAction(4)->isChecked(); }));
+    EXPECT_FALSE(w.PortAction(2)->isChecked());
+    w.ExitAction()->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(r.session->timer().timer().isActive());
+    EXPECT_EQ(r.Settings(), "[OPTION]\nComPort=3\nDevice2=/dev/null\nComAutoRelease=4\n");
+    EXPECT_TRUE(r.box.shown.empty());
+}
+
+TEST(AdjustSession, ASecondStartShowsTheMessageAndEnds) {
+    SessionRig first;
+    first.session = CAdjustSession::Start(first.options);
+    ASSERT_TRUE(first.session);
+    SessionRig second;
+    second.options.lockPath = first.options.lockPath;
+    EXPECT_FALSE(CAdjustSession::Start(second.options));
+    EXPECT_EQ(second.box.shown, (std::vector<std::string>{
+                                    "WK-T7ZR ADJ Rev.1.0|Cannot execute WK-T7ZR ADJ Rev.1.0 repeatedly.\r\n"
+                                    "WK-T7ZR ADJ Rev.1.0 is already executing."}));
+    EXPECT_FALSE(std::filesystem::exists(second.options.settingsFolder));
+    first.session.reset();
+    second.session = CAdjustSession::Start(second.options); // the lock goes with the first copy
+    EXPECT_TRUE(second.session);
+}
+
+TEST(AdjustSession, TheWindowShowsItsControlsInPlace) {
+    SessionRig r;
+    r.session = CAdjustSession::Start(r.options);
+    CAdjustWindow& w = r.session->window();
+    Pump(120);
+    const QRect client = w.centralWidget()->rect();
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = w.Button(i);
+        EXPECT_TRUE(client.contains(b->geometry())) << i;
+        if (i > 0) {
+            EXPECT_GT(b->geometry().left(), w.Button(i - 1)->geometry().right());
+        }
+        EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_EQ(w.Button(0)->text(), "Connect");
+    EXPECT_EQ(w.Button(1)->text(), "Reload(F5)");
+    EXPECT_EQ(w.Button(2)->text(), "Disp para");
+    EXPECT_TRUE(w.Button(0)->isEnabled());
+    EXPECT_FALSE(w.Button(1)->isEnabled());
+    EXPECT_FALSE(w.Button(2)->isEnabled());
+    EXPECT_TRUE(w.Control(AdjCtl::fra01_0)->isVisible());
+    EXPECT_FALSE(w.Control(AdjCtl::fra01_1)->isVisible());
+    EXPECT_FALSE(w.Control(AdjCtl::fra01_3)->isVisible());
+    const QWidget* frame = w.Control(AdjCtl::fra01_0);
+    EXPECT_TRUE(client.contains(frame->geometry()));
+    EXPECT_GT(frame->geometry().top(), w.Button(0)->geometry().bottom() - 1);
+    auto* title = static_cast<QLabel*>(w.Control(AdjCtl::lblTitle));
+    EXPECT_EQ(title->text(), "WK-T7ZR ADJ Rev.1.0\nAdjust Utility for RD-T7ZR");
+    EXPECT_TRUE(frame->rect().contains(title->geometry()));
+    EXPECT_GE(title->width(), title->sizeHint().width());
+    EXPECT_EQ(w.ConsoleWidget()->count(), 16);
+    EXPECT_EQ(w.ConsoleWidget()->item(14)->text(), "       TXF: [Enter] to Start");
+    EXPECT_EQ(w.ReadoutWidget(0)->item(0)->text(), "[A/D]");
+    EXPECT_EQ(w.ReadoutWidget(1)->count(), 10);
+    // "Courier New" is asked for; the metric-compatible Liberation Mono is what Debian has.
+    EXPECT_EQ(w.ConsoleWidget()->font().family(), "Courier New");
+    EXPECT_EQ(QFontInfo(w.ConsoleWidget()->font()).family(), "Liberation Mono");
+    EXPECT_EQ(QFontInfo(w.Button(0)->font()).family(), "Liberation Mono");
+    EXPECT_NE(QFontInfo(w.Control(AdjCtl::lblComBusy)->font()).family(), "Liberation Mono");
+    w.resize(w.width() + 150, w.height() + 100);
+    Pump(60);
+    EXPECT_EQ(w.Control(AdjCtl::fra01_0)->width(), w.centralWidget()->width() - 16);
+}
+
+TEST(AdjustSession, TheMessageBoxIsAPlainWarningWithOk) {
+    CQtMessageBox box;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr);
+        text = m->text();
+        title = m->windowTitle();
+        icon = m->icon();
+        format = m->textFormat();
+        buttons = m->standardButtons();
+        m->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(ShowMessage(box, "<b>Cannot Clone.</b>\r\n\r\nCheck the following:"), kButtonOk);
+    EXPECT_EQ(title, "WK-T7ZR ADJ Rev.1.0");
+    EXPECT_EQ(text, "<b>Cannot Clone.</b>\n\nCheck the following:");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
