@@ -53,9 +53,6 @@ void BM_AdjustConnectPaced(benchmark::State& state) {
         state.SetIterationTime(wall);
         state.counters["expected_s"] = expected;
         state.counters["ratio"] = wall / expected;
-        // A pause is seen to end only on a pass: it begins as the item's echo comes back, just after
-        // a tick, and ends on the first tick after its 200 ms, so each one lasts 250 ms on the tick grid.
-        state.counters["ratio_ticks"] = wall / (line + pauses * 0.25);
         state.counters["cpu_share"] = cpu / wall;
     }
 }

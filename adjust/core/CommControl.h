@@ -56,4 +56,7 @@ class ITimerControl {
 public:
     virtual ~ITimerControl() = default;
     virtual void SetEnabled(bool enabled) = 0;
+    // One more pass after ms, besides the ticks, while the timer is enabled: a countdown that runs
+    // out between two ticks is seen when it runs out.
+    virtual void WakeIn(int32_t ms) = 0;
 };

@@ -55,11 +55,6 @@ constexpr ParaLine kParaLines[] = {
     {"               RSSI S3 Level: ", 0x57, Reading::Unsigned},
 };
 
-std::string Hex2(int v) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(v >> 4) & 15], digits[v & 15]};
-}
-
 } // namespace
 
 std::string clsIndEep_RigT7ZR::RigT7ZREep_GetChName(int r) {
@@ -113,12 +108,12 @@ std::string clsIndEep_RigT7ZR::RigT7ZREep_DispPara() const {
 void clsIndEep_RigT7ZR::RigT7ZREep_DispDebug(std::string& text) const {
     text += "\r\n       EEPROM Data\r\n";
     text += "       ";
-    for (int c = 0; c < 16; ++c) text += Hex2(c) + (c < 15 ? "  " : "\r\n");
+    for (int c = 0; c < 16; ++c) text += ByteToHex2(c) + (c < 15 ? "  " : "\r\n");
     text += "      -----";
     for (int k = 0; k < 14; ++k) text += "----";
     text += "---\r\n";
     for (int32_t a = 0; a < clsCmcEeprom::kImageSize; ++a) {
-        if (a % 16 == 0) text += Hex2(a / 16) + "h |  ";
-        text += Hex2(eep_.ReadByte(a)) + (a % 16 == 15 ? "\r\n" : "  ");
+        if (a % 16 == 0) text += ByteToHex2(a / 16) + "h |  ";
+        text += ByteToHex2(eep_.ReadByte(a)) + (a % 16 == 15 ? "\r\n" : "  ");
     }
 }

@@ -73,6 +73,8 @@ void clsIndOp_RigT7ZR::task() {
     }
     if (waitE8Ms_ > 0) {
         pauseTimer_.set_counter(waitE8Ms_);
+        // A pass of its own when the pause runs out, rather than on the tick after it.
+        com_.timSolid().WakeIn(waitE8Ms_);
         waitE8Ms_ = 0;
     }
     if (pauseTimer_.counter() > 0) return;

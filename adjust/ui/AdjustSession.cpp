@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -14,20 +15,29 @@
 CQtTimerControl::CQtTimerControl(std::function<void()> tick) {
     timer_.setInterval(50);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(tick)] { tick(); });
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, tick);
+    QObject::connect(&wake_, &QTimer::timeout, std::move(tick));
 }
 
 void CQtTimerControl::SetEnabled(bool enabled) {
-    if (enabled)
+    if (enabled) {
         timer_.start();
-    else
+    } else {
         timer_.stop();
+        wake_.stop();
+    }
+}
+
+void CQtTimerControl::WakeIn(int32_t ms) {
+    if (timer_.isActive()) wake_.start(std::max<int32_t>(ms, 0));
 }
 
 int CQtMessageBox::Show(const std::string& title, const std::string& text) {
-    QString body = QString::fromStdString(text);
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), body, QMessageBox::Ok, parent_);
+    // The text as given, CR LF included: the label breaks it like a lone LF.
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return kButtonOk;

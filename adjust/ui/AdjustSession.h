@@ -11,15 +11,17 @@
 #include <memory>
 #include <string>
 
-// The 50 ms timer of the main loop.
+// The 50 ms timer of the main loop, and the single passes asked for between its ticks.
 class CQtTimerControl final : public ITimerControl {
 public:
     explicit CQtTimerControl(std::function<void()> tick);
     void SetEnabled(bool enabled) override;
+    void WakeIn(int32_t ms) override;
     QTimer& timer() { return timer_; }
 
 private:
     QTimer timer_;
+    QTimer wake_;
 };
 
 // QMessageBox with the warning icon, OK, and plain text.

@@ -1,5 +1,6 @@
 // The program with its real editors, as a user meets it: the Common Setting sheet from the menu, and
-// Print > All of each edition into a PDF read back with pdftotext.
+// Print > All of each edition into a PDF read back with pdftotext: every section in order, and the
+// rows of the common pages and of the DTMF, continuous tone and scan list sections.
 #include "AppTestSupport.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,82 @@ TEST_P(CommonSettingProgram, PrintAllPutsTheCommonPagesFirstWithTheirRows) {
     const QString expert = PdfText(5);
     EXPECT_LT(expert.indexOf("User CTCSS Freq(Hz)"), expert.indexOf("Emergency SW ON Timer"));
     EXPECT_TRUE(expert.contains("PWR Save Start Timer (2nd)"));
+}
+
+TEST_P(CommonSettingProgram, PrintAllPrintsEverySectionInOrderWithTheListEditorsRows) {
+    Start();
+    CNode& dtmf7 = NodeAtPath(Root(), "DTMFAutoD.DTMFDial.AD7");
+    SetChildString(&dtmf7, "Code", "12E4F");
+    SetChildString(&dtmf7, "Text", "Help");
+    SetChildInt(&NodeAtPath(Root(), "DTMFAutoD.DTMFCom"), "1stTim", 15);
+    CNode& tone3 = NodeAtPath(Root(), "ContTon.Tone3");
+    SetChildInt(&tone3, "CTonRx", 2023);
+    SetChildInt(&tone3, "CTonTx", 3754);
+    SetChildText(&Group("KeyDisp"), "RotSel", "Bank");
+    CNode& list5 = NodeAtPath(Root(), "ScanList.ScanModeList.List5");
+    SetChildText(&list5, "Mode", "MODE3(R.Sel)");
+    SetChildString(&list5, "Text", "Harbour");
+    SetChildInt(&list5, "PwrSave", 0);
+    CNode& scan = NodeAtPath(Root(), "ScanList.ScanCom");
+    SetChildInt(&scan, "StopTim", 25);
+    SetChildInt(&scan, "AutChCal", 1);
+    Run(ID_FILE_PRINT);
+
+    // Each page's title, a table that takes more than one page named once.
+    const QStringList pages = PdfText().split('\f', Qt::SkipEmptyParts);
+    const QRegularExpression header("^\\s*(\\S.*?)\\s+WK-T7ZR Revision\\.1\\.0\\s*$",
+                                    QRegularExpression::MultilineOption);
+    std::vector<std::string> titles;
+    std::map<std::string, QString> firstPage;
+    for (const QString& page : pages) {
+        const std::string title = header.match(page).captured(1).toStdString();
+        if (titles.empty() || titles.back() != title) titles.push_back(title);
+        firstPage.emplace(title, page);
+    }
+    std::vector<std::string> expected = {"Key & Display Assign", "Set Mode", "Common 1", "Common 2",
+                                         "Expert"};
+    for (int bank = 1; bank <= 16; ++bank) expected.push_back("Memory Channel Bank " + std::to_string(bank));
+    for (const char* title :
+         {"DTMF Autodial", "DTMF Setting", "Continuous Tone", "Scan List", "Scan Setting"})
+        expected.push_back(title);
+    if (Lmr())
+        expected.insert(expected.end(), {"2Tone Rx Code CH", "2Tone TX Code", "2Tone Setting"});
+    else
+        expected.insert(expected.end(), {"5Tone RX Code CH", "5Tone TX Code CH", "5Tone Format",
+                                         "5Tone User Tone", "5Tone Setting"});
+    EXPECT_EQ(titles, expected);
+
+    // The cells of one printed row, left to right on one line.
+    auto row = [](std::initializer_list<const char*> cells) {
+        QStringList parts;
+        for (const char* cell : cells) parts << QRegularExpression::escape(cell);
+        return QRegularExpression("^\\s*" + parts.join("\\s+") + "\\s*$",
+                                  QRegularExpression::MultilineOption);
+    };
+    auto expectRows = [&](const std::string& title, std::initializer_list<QRegularExpression> rows) {
+        const QString& page = firstPage[title];
+        int at = 0;
+        for (const QRegularExpression& r : rows) {
+            const QRegularExpressionMatch m = r.match(page, at);
+            EXPECT_TRUE(m.hasMatch()) << title << ": " << r.pattern().toStdString() << "\n"
+                                      << page.toStdString();
+            if (m.hasMatch()) at = static_cast<int>(m.capturedEnd());
+        }
+    };
+    expectRows("DTMF Autodial", {row({"Autodial", "Code", "Text"}), row({"1", "DTMF1"}), row({"6", "DTMF6"}),
+                                 Lmr() ? row({"Emergency", "12*4#", "Help"}) : row({"7", "12*4#", "Help"}),
+                                 Lmr() ? row({"Log / ID", "DTMF8"}) : row({"8", "DTMF8"})});
+    expectRows("DTMF Setting",
+               {row({"DTMF Timer", "0.100"}), row({"1st Timer", "0.150"}), row({"[*][#] Timer", "0.100"})});
+    expectRows("Continuous Tone", {row({"No.", "RX", "TX"}), row({"1", "OFF", "<-----"}),
+                                   row({"3", "023N", "754i"}), row({"9", "OFF", "<-----"})});
+    expectRows("Scan List",
+               {row({"List", "Mode", "Text", "Text ON/OFF", "PWR Save"}),
+                row({"4", "MODE1", "SCAN4", "ON", "ON"}), row({"5", "Scan OFF", "Harbour", "ON", "OFF"}),
+                row({"10", "MODE1", "SCAN10", "ON", "ON"})});
+    expectRows("Scan Setting",
+               {row({"Stop Timer", "2.500"}), row({"Resume Timer", "3.000"}), row({"Power ON Scan", "OFF"})});
+    EXPECT_EQ(firstPage["Scan Setting"].contains(row({"Auto CH Call", "ON"})), !Lmr());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CommonSettingProgram, ::testing::Values(kEditionLMR, kEditionPMR),

@@ -1,7 +1,9 @@
 #pragma once
-// What the editors' view tests stand on: a document with the default settings of an edition, and
-// the shell's scripted modal seam (tests/app/AppTestSupport.h) driving template dialogs.
+// What the editors' view tests stand on: a document with the default settings of an edition, the
+// shell's scripted modal seam (tests/app/AppTestSupport.h) driving template dialogs, and the program's
+// document with a frame for the table sheets.
 #include "app/AppTestSupport.h"
+#include "editors/ui/ListSheet.h"
 #include "editors/ui/TemplateDialog.h"
 #include "model/CloneManager.h"
 #include "model/ModelManager.h"
@@ -9,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -52,6 +55,50 @@ inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)>
 // A main frame that shows the sheet under test (its member shown) and keeps its position text.
 using CShowingFrame = CFakeShellFrame;
 
+// A document of the program's own with a main frame that shows the sheet under test.
+class CSheetRig {
+public:
+    using Texts = std::vector<std::string>;
+
+    void UseEdition(int edition) { document.GetHub()->model->SetModel(edition, 1); }
+    // A sheet shown, active and focused as the list frame shows it, its rows loaded.
+    template <class Sheet> std::unique_ptr<Sheet> MakeSheet() {
+        auto sheet = std::make_unique<Sheet>(context);
+        frame.shown = sheet.get();
+        sheet->resize(800, 600);
+        sheet->show();
+        QApplication::setActiveWindow(sheet.get());
+        sheet->setFocus();
+        sheet->OnInitialUpdate();
+        return sheet;
+    }
+    static Texts Row(const CListSheet& sheet, int row) {
+        Texts cells;
+        for (int c = 0; c < sheet.GetColumnCount(); ++c) cells.push_back(sheet.GetCellText(row, c));
+        return cells;
+    }
+    // The column titles as the header shows them.
+    static Texts Headers(const CListSheet& sheet) {
+        Texts titles;
+        for (int c = 0; c < sheet.GetColumnCount(); ++c)
+            titles.push_back(
+                sheet.Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+        return titles;
+    }
+    // Whether the sheet takes command id and has it enabled.
+    static bool Enabled(CListSheet& sheet, int id) {
+        CCmdUI ui(id);
+        EXPECT_TRUE(sheet.OnCmdMsg(id, &ui)) << id;
+        return ui.IsEnabled();
+    }
+
+    CTestEnvironment env;
+    CFakeDocumentHost host;
+    CShowingFrame frame;
+    CT7ZRDoc document{host, env.Profile(), CloneRsIoServices{&env.Profile()}};
+    CViewContext context{document, frame, document.GetShellContext()};
+};
+
 // Every control the keyboard reaches is in the tab chain in the template's order and has its label's
 // text as its accessible name (the dialog opened, shown or not).
 inline void ExpectNamedAndReachable(CTemplateDialog& dialog) {
@@ -72,7 +119,7 @@ inline void ExpectNamedAndReachable(CTemplateDialog& dialog) {
         ASSERT_NE(a, nullptr) << where;
         if (qobject_cast<QComboBox*>(w)) {
             auto labels = a->relations(QAccessible::Label);
-            ASSERT_FALSE(labels.empty()) << where;
+            ASSERT_EQ(labels.size(), 1) << where;
             EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), name) << where;
         } else {
             EXPECT_EQ(a->text(QAccessible::Name).toStdString(), name) << where;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -22,34 +23,15 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class ListEditorSheets : public ::testing::TestWithParam<int> {
+class ListEditorSheets : public ::testing::TestWithParam<int>, protected CSheetRig {
 protected:
-    ListEditorSheets() { document.GetHub()->model->SetModel(GetParam(), 1); }
+    ListEditorSheets() { UseEdition(GetParam()); }
     void TearDown() override { sheet.reset(); }
 
-    template <class Sheet> Sheet& Make() {
-        auto made = std::make_unique<Sheet>(context);
-        Sheet& s = *made;
-        sheet = std::move(made);
-        frame.shown = sheet.get();
-        sheet->resize(700, 400);
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        sheet->setFocus();
-        sheet->OnInitialUpdate();
-        sheet->ReloadAllRows();
-        return s;
-    }
-    Texts Row(int row) {
-        Texts texts;
-        for (int c = 0; c < sheet->GetColumnCount(); ++c) texts.push_back(sheet->GetCellText(row, c));
-        return texts;
-    }
-    Texts Titles() {
-        Texts titles;
-        for (const ColumnDescriptor& c : sheet->Descriptor().columns) titles.push_back(c.title);
-        return titles;
-    }
+    // The sheet under test, made and shown.
+    template <class Sheet> void Make() { sheet = MakeSheet<Sheet>(); }
+    Texts Row(int row) { return CSheetRig::Row(*sheet, row); }
+    Texts Titles() { return Headers(*sheet); }
     void Enter(int row) {
         sheet->SelectRow(row);
         QTest::keyClick(sheet.get(), Qt::Key_Return);
@@ -75,11 +57,6 @@ protected:
         return pages;
     }
 
-    CTestEnvironment env;
-    CFakeDocumentHost host;
-    CShowingFrame frame;
-    CT7ZRDoc document{host, env.Profile(), CloneRsIoServices{&env.Profile()}};
-    CViewContext context{document, frame, document.GetShellContext()};
     std::unique_ptr<CListSheet> sheet;
 };
 
@@ -216,6 +193,44 @@ TEST_P(ListEditorSheets, EachSheetPrintsAllItsRowsUnderItsHeadersOnOnePage) {
             for (const std::string& cell : Row(static_cast<int>(row))) expected.push_back(cell);
         ASSERT_EQ(pages[0].size(), columns * (c.rows + 1));
         EXPECT_EQ(pages[0], expected);
+    }
+}
+
+// Every sheet: its column widths in its own settings section (a stored width below the column's
+// minimum raised to it, a resized column written back), only the row dialog among the row commands,
+// its title as its accessible name, and its text for an empty cell.
+TEST_P(ListEditorSheets, EachSheetKeepsItsWidthsInItsOwnSectionAndOffersOnlyTheRowDialog) {
+    struct Case {
+        std::function<void()> make;
+        const char* section;
+        int minimum;       // of column 1
+        const char* empty; // what GetEmptyCellText makes of "x"
+    };
+    const Case cases[] = {
+        {[this] { Make<CT7ZRDtmfSheet>(); }, "Column_DtmfSheet", 40, "x"},
+        {[this] { Make<T7ZRCtoneSheet>(); }, "Column_CtoneSheet", 30, "---"},
+        {[this] { Make<T7ZRScanListSheet>(); }, "Column_ScanListSheet", 30, "---"},
+    };
+    for (const Case& c : cases) {
+        env.Profile().WriteProfileInt(c.section, "Width1", 5);
+        c.make();
+        SCOPED_TRACE(c.section);
+        EXPECT_EQ(sheet->header()->sectionSize(1), c.minimum);
+        sheet->header()->resizeSection(2, 123);
+        EXPECT_EQ(env.Profile().GetProfileInt(c.section, "Width2", 0), 123);
+        EXPECT_EQ(sheet->accessibleName().toStdString(), sheet->Descriptor().title);
+        for (int id :
+             {ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_EDIT_DELETE, ID_EDIT_INSERT, ID_PRIO_A}) {
+            CCmdUI ui(id);
+            sheet->OnCmdMsg(id, &ui);
+            EXPECT_FALSE(ui.IsEnabled()) << id;
+        }
+        CCmdUI edit(ID_EDIT_MEMORY);
+        EXPECT_TRUE(sheet->OnCmdMsg(ID_EDIT_MEMORY, &edit));
+        EXPECT_TRUE(edit.IsEnabled());
+        std::string text = "x";
+        sheet->GetEmptyCellText(text, 0, 1);
+        EXPECT_EQ(text, c.empty);
     }
 }
 

@@ -22,43 +22,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class ToneSheets : public ::testing::Test {
+class ToneSheets : public ::testing::Test, protected CSheetRig {
 protected:
-    void UseEdition(int edition) { document.GetHub()->model->SetModel(edition, 1); }
     CNode& Root() { return document.GetRoot(); }
-    template <class Sheet> std::unique_ptr<Sheet> Make() {
-        auto sheet = std::make_unique<Sheet>(context);
-        frame.shown = sheet.get();
-        sheet->resize(800, 600);
-        sheet->show();
-        QApplication::setActiveWindow(sheet.get());
-        sheet->setFocus();
-        sheet->OnInitialUpdate();
-        return sheet;
-    }
-    Texts Row(const CListSheet& sheet, int row) {
-        Texts cells;
-        for (int c = 0; c < sheet.GetColumnCount(); ++c) cells.push_back(sheet.GetCellText(row, c));
-        return cells;
-    }
-    Texts Headers(const CListSheet& sheet) {
-        Texts titles;
-        for (int c = 0; c < sheet.GetColumnCount(); ++c)
-            titles.push_back(
-                sheet.Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
-        return titles;
-    }
-    bool Enabled(CListSheet& sheet, int id) {
-        CCmdUI ui(id);
-        EXPECT_TRUE(sheet.OnCmdMsg(id, &ui)) << id;
-        return ui.IsEnabled();
-    }
-
-    CTestEnvironment env;
-    CFakeDocumentHost host;
-    CShowingFrame frame;
-    CT7ZRDoc document{host, env.Profile(), CloneRsIoServices{&env.Profile()}};
-    CViewContext context{document, frame, document.GetShellContext()};
 };
 
 // Every sheet: its descriptor's columns and rows, every row loaded from the tree as its form says, the
@@ -73,24 +39,24 @@ TEST_F(ToneSheets, EachSheetShowsItsRowsAndOffersOnlyTheRowDialog) {
     };
     std::vector<Case> cases;
     cases.push_back(
-        {Make<T7ZR2ToneRxSheet>(),
+        {MakeSheet<T7ZR2ToneRxSheet>(),
          &TwoToneRxRowTexts,
          "2Tone Rx Code CH",
          {"CH", "1st", "2nd", "Group Call", "Text", "Bell", "ANS", "Beep", "Auto TX", "Stun", "Scan"}});
-    cases.push_back({Make<T7ZR5ToneRxSheet>(),
+    cases.push_back({MakeSheet<T7ZR5ToneRxSheet>(),
                      &FiveToneRxRowTexts,
                      "5Tone RX Code CH",
                      {"CH", "RX Code", "Text or ID-Dec", "Bell", "Emer Cancel", "ABC", "Beep", "Auto TX",
                       "Aud Mode", "Stun", "Scan"}});
-    cases.push_back({Make<T7ZR5ToneTxSheet>(),
+    cases.push_back({MakeSheet<T7ZR5ToneTxSheet>(),
                      &FiveToneTxRowTexts,
                      "5Tone TX Code CH",
                      {"CH", "TX Code", "Input Digit", "Text", "Update", "ABC-dec", "ABC-Aud", "Sel"}});
-    cases.push_back({Make<T7ZR5ToneFormatSheet>(),
+    cases.push_back({MakeSheet<T7ZR5ToneFormatSheet>(),
                      &FiveToneFormatRowTexts,
                      "5Tone Format",
                      {"Format", "Tone Period", "Notone Timer", "Tone Length"}});
-    cases.push_back({Make<T7ZR5ToneUserToneSheet>(),
+    cases.push_back({MakeSheet<T7ZR5ToneUserToneSheet>(),
                      &FiveToneUserToneRowTexts,
                      "5Tone User Tone",
                      {"No.", "Encode", "Decode Low", "Decode High"}});
@@ -114,7 +80,7 @@ TEST_F(ToneSheets, EachSheetShowsItsRowsAndOffersOnlyTheRowDialog) {
 
 TEST_F(ToneSheets, ColumnWidthsHaveTheirOwnSections) {
     env.Profile().WriteProfileInt("Column_2ToneRxSheet", "Width4", 5);
-    auto sheet = Make<T7ZR2ToneRxSheet>();
+    auto sheet = MakeSheet<T7ZR2ToneRxSheet>();
     EXPECT_EQ(sheet->header()->sectionSize(0), 40);
     EXPECT_EQ(sheet->header()->sectionSize(4), 30); // raised to the minimum
     EXPECT_EQ(sheet->header()->sectionSize(10), 50);
@@ -137,11 +103,11 @@ TEST_F(ToneSheets, PositionTexts) {
     };
     std::vector<Case> cases;
     cases.push_back(
-        {Make<T7ZR2ToneRxSheet>(), {{0, " - CH 1"}, {2, " - CH 3"}, {3, " - Group"}, {4, "     "}}});
-    cases.push_back({Make<T7ZR5ToneRxSheet>(), {{7, " - CH 8"}, {8, " - Group"}}});
-    cases.push_back({Make<T7ZR5ToneTxSheet>(), {{8, " - CH 9"}, {31, " - CH 32"}, {32, "     "}}});
-    cases.push_back({Make<T7ZR5ToneFormatSheet>(), {{0, " - USER"}, {9, " - DTMF"}}});
-    cases.push_back({Make<T7ZR5ToneUserToneSheet>(), {{9, " - 9"}, {10, " - A"}, {14, " - E"}}});
+        {MakeSheet<T7ZR2ToneRxSheet>(), {{0, " - CH 1"}, {2, " - CH 3"}, {3, " - Group"}, {4, "     "}}});
+    cases.push_back({MakeSheet<T7ZR5ToneRxSheet>(), {{7, " - CH 8"}, {8, " - Group"}}});
+    cases.push_back({MakeSheet<T7ZR5ToneTxSheet>(), {{8, " - CH 9"}, {31, " - CH 32"}, {32, "     "}}});
+    cases.push_back({MakeSheet<T7ZR5ToneFormatSheet>(), {{0, " - USER"}, {9, " - DTMF"}}});
+    cases.push_back({MakeSheet<T7ZR5ToneUserToneSheet>(), {{9, " - 9"}, {10, " - A"}, {14, " - E"}}});
     for (Case& c : cases) {
         frame.shown = c.sheet.get();
         document.CDocument::UpdateAllViews(nullptr, c.sheet.get()); // the list frame shows it
@@ -155,7 +121,7 @@ TEST_F(ToneSheets, PositionTexts) {
 TEST_F(ToneSheets, EnterOpensTheRowsDialogAndOkReloadsTheRow) {
     UseEdition(kEditionPMR);
     SetChildString(&NodeAtPath(Root(), "5ToneCodeCH.TxCodeCom"), "SpcTonGrp", "A");
-    auto sheet = Make<T7ZR5ToneRxSheet>();
+    auto sheet = MakeSheet<T7ZR5ToneRxSheet>();
     sheet->SelectRow(4);
     frame.modal.dialogHandlers.push_back(Script([](CTemplateDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Edit RX Code");
@@ -194,11 +160,12 @@ TEST_F(ToneSheets, EachSheetOpensTheDialogOfItsRow) {
         std::string expected; // its text when the dialog opens
     };
     std::vector<Case> cases;
-    cases.push_back({Make<T7ZR2ToneRxSheet>(), 3, "Edit RX Code", 21501, ""}); // the group entry: no tone
-    cases.push_back({Make<T7ZR5ToneTxSheet>(), 6, "Edit TX Code", 21401,
+    cases.push_back(
+        {MakeSheet<T7ZR2ToneRxSheet>(), 3, "Edit RX Code", 21501, ""}); // the group entry: no tone
+    cases.push_back({MakeSheet<T7ZR5ToneTxSheet>(), 6, "Edit TX Code", 21401,
                      GetChildText(&NodeAtPath(Root(), "5ToneCodeCH.TXCodeCH.CH7"), "TxCode")});
-    cases.push_back({Make<T7ZR5ToneFormatSheet>(), 9, "Edit Format", 22705, ""}); // DTMF: no tone length
-    cases.push_back({Make<T7ZR5ToneUserToneSheet>(), 14, "Edit User Tone", 22803,
+    cases.push_back({MakeSheet<T7ZR5ToneFormatSheet>(), 9, "Edit Format", 22705, ""}); // DTMF: no tone length
+    cases.push_back({MakeSheet<T7ZR5ToneUserToneSheet>(), 14, "Edit User Tone", 22803,
                      FiveToneUserToneRowTexts(Root(), 14)[1]});
     for (Case& c : cases) {
         frame.modal.dialogs.clear();
@@ -214,7 +181,7 @@ TEST_F(ToneSheets, EachSheetOpensTheDialogOfItsRow) {
 
 TEST_F(ToneSheets, ASheetPrintsAllItsRowsUnderItsTitle) {
     UseEdition(kEditionPMR);
-    auto sheet = Make<T7ZR5ToneTxSheet>();
+    auto sheet = MakeSheet<T7ZR5ToneTxSheet>();
     CRecordingPrinterDC dc;
     ASSERT_TRUE(dc.StartDoc("WK-T7ZR"));
     sheet->PrintList(dc, dc.GetPageRect());

@@ -22,7 +22,9 @@ public:
 class CFakeTimer final : public ITimerControl {
 public:
     void SetEnabled(bool on) override { enabled = on; }
+    void WakeIn(int32_t ms) override { wakes.push_back(ms); }
     bool enabled = false;
+    std::vector<int32_t> wakes;
 };
 
 // One event on the fake line.

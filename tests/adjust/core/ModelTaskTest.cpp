@@ -74,6 +74,8 @@ TEST(AdjustModelTask, ConnectReadsTheImageLoadsTheItemsReadsTheReadoutsAndSendsE
         EXPECT_GE(sends[k].first - sends[k - 1].first, 200) << sends[k].second;
         EXPECT_LE(sends[k].first - sends[k - 1].first, 220) << sends[k].second;
     }
+    // Each of those pauses asks for a pass of its own at its end, so it is not drawn out to a tick.
+    EXPECT_EQ(r.timer.wakes, std::vector<int32_t>(12, 200));
     EXPECT_TRUE(r.view.Visible(AdjCtl::fra01_1));
     EXPECT_FALSE(r.view.Visible(AdjCtl::fra01_0));
     EXPECT_EQ(r.view.focus.back(), AdjCtl::lboConsole);

@@ -43,6 +43,14 @@ std::string Wire(const AdjSimLog& log) {
     return out;
 }
 
+// The first readout answer spoiled this way.
+std::function<void(AdjSimConfig&)> WrongAnswer(AdjSimWrongAnswer kind) {
+    return [kind](AdjSimConfig& c) {
+        c.faults.wrongAnswers = 1;
+        c.faults.wrongAnswer = kind;
+    };
+}
+
 std::string Readouts(int n) {
     return std::string(n, 'Q');
 }
@@ -93,36 +101,16 @@ TEST(AdjustEndToEnd, EveryErrorBox) {
                  ASSERT_TRUE(r.SkipAnswerWait());
              }
          }},
-        {"readout answer for another sub-command",
-         [](AdjSimConfig& c) {
-             c.faults.wrongAnswers = 1;
-             c.faults.wrongAnswer = AdjSimWrongAnswer::SubCommand;
-         },
+        {"readout answer for another sub-command", WrongAnswer(AdjSimWrongAnswer::SubCommand),
          "Illegal data." + kFull, "ISRAQ"},
-        {"readout answer with another sub-code",
-         [](AdjSimConfig& c) {
-             c.faults.wrongAnswers = 1;
-             c.faults.wrongAnswer = AdjSimWrongAnswer::SubCode;
-         },
+        {"readout answer with another sub-code", WrongAnswer(AdjSimWrongAnswer::SubCode),
          "Communication failed." + kShort, "ISRAQ"},
-        {"readout answer not hexadecimal",
-         [](AdjSimConfig& c) {
-             c.faults.wrongAnswers = 1;
-             c.faults.wrongAnswer = AdjSimWrongAnswer::NotHex;
-         },
+        {"readout answer not hexadecimal", WrongAnswer(AdjSimWrongAnswer::NotHex),
          "Communication failed." + kShort, "ISRAQ"},
-        {"readout answer too long",
-         [](AdjSimConfig& c) {
-             c.faults.wrongAnswers = 1;
-             c.faults.wrongAnswer = AdjSimWrongAnswer::Long;
-         },
-         "Communication failed." + kShort, "ISRAQ"},
-        {"readout answer too short",
-         [](AdjSimConfig& c) {
-             c.faults.wrongAnswers = 1;
-             c.faults.wrongAnswer = AdjSimWrongAnswer::Short;
-         },
-         "Communication failed." + kShort, "ISRAQ"},
+        {"readout answer too long", WrongAnswer(AdjSimWrongAnswer::Long), "Communication failed." + kShort,
+         "ISRAQ"},
+        {"readout answer too short", WrongAnswer(AdjSimWrongAnswer::Short), "Communication failed." + kShort,
+         "ISRAQ"},
     };
     for (const Case& c : cases) {
         AdjSimConfig config;

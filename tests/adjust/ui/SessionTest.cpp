@@ -160,7 +160,7 @@ TEST(AdjustSession, TheMessageBoxIsAPlainWarningWithOk) {
     });
     EXPECT_EQ(ShowMessage(box, "<b>Cannot Clone.</b>\r\n\r\nCheck the following:"), kButtonOk);
     EXPECT_EQ(title, "WK-T7ZR ADJ Rev.1.0");
-    EXPECT_EQ(text, "<b>Cannot Clone.</b>\n\nCheck the following:");
+    EXPECT_EQ(text, "<b>Cannot Clone.</b>\r\n\r\nCheck the following:");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(buttons, QMessageBox::Ok);
