@@ -22,6 +22,8 @@
 namespace {
 constexpr char kProfileModel[] = "Model";
 constexpr char kProfileModelVer[] = "ModelVer";
+// Far more than the longest clone data file (768 lines of 16 bytes come to about 33 KB).
+constexpr qint64 kMaxCloneFileSize = 4 << 20;
 
 constexpr CloneAddressRange kGenericSaveRanges[] = {{0x0000, 0x0FFF}, kCloneRangeEnd};
 
@@ -132,19 +134,31 @@ void CCloneSupportDoc::ClearPathName() {
 
 CCloneSupportDoc::OpenResult CCloneSupportDoc::OnOpenDocument(const std::string& path) {
     CWaitCursor wait;
+    // A clone data file is some 30 KB. A device or a pipe would be read without end (a pipe's open
+    // alone can wait for ever), a huge file into memory whole: only a regular file is read, and only
+    // as far as a clone data file goes.
     QFile archive(FromUtf8(path));
+    if (const QFileInfo info(archive); info.exists() && !info.isFile()) {
+        host_.Prompt().MessageBox("Cannot open " + path + ": it is not a regular file.",
+                                  MB_OK | MB_ICONERROR);
+        return OpenResult::kFailed;
+    }
     if (!archive.open(QIODevice::ReadOnly)) {
         const bool missing = !archive.exists();
         const std::string reason = missing ? "the file does not exist" : Latin1(archive.errorString());
         host_.Prompt().MessageBox("Cannot open " + path + ": " + reason + ".", MB_OK | MB_ICONERROR);
         return missing ? OpenResult::kMissing : OpenResult::kFailed;
     }
-    const QByteArray data = archive.readAll();
+    const QByteArray data = archive.read(kMaxCloneFileSize + 1);
     const bool readFailed = archive.error() != QFileDevice::NoError;
     archive.close();
     if (readFailed) {
         host_.Prompt().MessageBox("Cannot open " + path + ": " + Latin1(archive.errorString()) + ".",
                                   MB_OK | MB_ICONERROR);
+        return OpenResult::kFailed;
+    }
+    if (data.size() > kMaxCloneFileSize) {
+        host_.Prompt().MessageBox(kUnexpectedFileFormatText, MB_OK | MB_ICONWARNING);
         return OpenResult::kFailed;
     }
 

@@ -1,4 +1,5 @@
 #include "tests/adjsim/AdjustRadio.h"
+#include "tests/sim/TransceiverSim.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,23 +37,6 @@ int AdjSimHexPair(uint8_t high, uint8_t low) {
     };
     const int h = digit(high), l = digit(low);
     return h < 0 || l < 0 ? -1 : h * 16 + l;
-}
-
-int AdjSimRateOfCode(int code) {
-    switch (code) {
-    case 0x1A:
-        return 14400;
-    case 0x13:
-        return 19200;
-    case 0x0C:
-        return 28800;
-    case 0x09:
-        return 38400;
-    case 0x27:
-        return 9600;
-    default:
-        return 0;
-    }
 }
 
 bool AdjSimRadio::Hears(const std::vector<uint8_t>& body, int lineRate) const {
@@ -156,7 +140,7 @@ AdjSimAnswer AdjSimRadio::Adjust(const std::vector<uint8_t>& payload) {
     const int value = AdjSimHexPair(payload[5], payload[6]);
     if (value < 0) return {};
     if (n == kSpeedChange) {
-        const int newRate = AdjSimRateOfCode(value);
+        const int newRate = sim_pty::RateOfCode(value);
         if (newRate == 0) return {};
         rate = newRate;
         ++counts.speedChanges;

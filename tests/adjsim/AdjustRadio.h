@@ -46,5 +46,3 @@ private:
 // Two upper-case hexadecimal characters of a byte, and the byte of two such characters (-1 if not).
 void AdjSimAppendHex(std::vector<uint8_t>& out, uint8_t byte);
 int AdjSimHexPair(uint8_t high, uint8_t low);
-// The rate of a speed-change code, 0 for an unknown code.
-int AdjSimRateOfCode(int code);

@@ -129,16 +129,8 @@ bool CAdjustSim::Start(std::string* error) {
         Stop();
         return false;
     };
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (master_ < 0) return fail(Errno("no pseudo-terminal"));
-    char name[128] = {};
-    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0 || ::ptsname_r(master_, name, sizeof name) != 0)
-        return fail(Errno("pseudo-terminal not usable"));
-    slavePath_ = name;
-    // Held open for the simulator's life, so the terminal and its settings outlive the program's closes.
-    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (slave_ < 0) return fail(Errno(name));
-    if (!sim_pty::MakeRaw(slave_, 9600)) return fail(Errno("terminal settings"));
+    std::string why;
+    if (!sim_pty::OpenPair(9600, master_, slave_, slavePath_, why)) return fail(why);
     struct termios t {};
     if (::tcgetattr(slave_, &t) != 0) return fail(Errno("terminal settings"));
     t.c_lflag |= EXTPROC;
@@ -153,16 +145,7 @@ bool CAdjustSim::Start(std::string* error) {
 }
 
 void CAdjustSim::Stop() {
-    stop_ = true;
-    if (wake_ >= 0) {
-        uint64_t one = 1;
-        (void)!::write(wake_, &one, sizeof one);
-    }
-    if (thread_.joinable()) thread_.join();
-    for (int* fd : {&slave_, &master_, &wake_}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    sim_pty::StopLoop(stop_, thread_, wake_, {&slave_, &master_, &wake_});
 }
 
 void CAdjustSim::Configure(const std::function<void(AdjSimConfig&)>& change) {

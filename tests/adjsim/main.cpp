@@ -1,9 +1,8 @@
 // t7zr-adjsim: an RD-T7ZR for the adjust utility on a pseudo-terminal. Prints the terminal's path
 // (name it as the device of the utility's COM port) and serves until interrupted.
 #include "tests/adjsim/AdjustSim.h"
+#include "tests/sim/SimCommand.h"
 
-#include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -31,27 +30,8 @@ const char kUsage[] =
     "                      wrong-answer=KIND[:N] (KIND sub-command, sub-code, not-hex, long, short);\n"
     "                      K counts the records of a clone read from 1\n";
 
-std::optional<long> Number(std::string_view text, int base = 10) {
-    long value = 0;
-    if (!text.empty() && text[0] == '-' && base == 10) {
-        auto v = Number(text.substr(1), base);
-        return v ? std::optional<long>(-*v) : std::nullopt;
-    }
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<std::vector<uint8_t>> HexBytes(std::string_view text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        auto v = Number(text.substr(i, 2), 16);
-        if (!v) return std::nullopt;
-        out.push_back(static_cast<uint8_t>(*v));
-    }
-    return out;
-}
+using sim_cmd::HexBytes;
+using sim_cmd::Number;
 
 // Splits "a:b:c" into its parts.
 std::vector<std::string_view> Parts(std::string_view text) {
@@ -162,57 +142,31 @@ int main(int argc, char** argv) {
     AdjSimConfig config;
     bool trace = false;
     std::string logPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view opt = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto bad = [&] {
-            std::fprintf(stderr, "t7zr-adjsim: bad option %s%s%s\n%s", std::string(opt).c_str(),
-                         value ? " " : "", value ? value : "", kUsage);
-            return 2;
-        };
-        if (opt == "--help" || opt == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (opt == "--paced" || opt == "--trace") {
-            (opt == "--paced" ? config.paced : trace) = true;
-            continue;
-        }
-        if (value == nullptr) return bad();
-        ++i;
-        if (opt == "--image") {
-            std::string error;
-            if (!LoadAdjSimImage(value, config.image, error)) {
-                std::fprintf(stderr, "t7zr-adjsim: %s\n", error.c_str());
-                return 1;
+    using sim_cmd::OptionResult;
+    const int end = sim_cmd::ParseOptions(
+        argc, argv, "t7zr-adjsim", kUsage, {{"--paced", &config.paced}, {"--trace", &trace}},
+        [&](std::string_view opt, const char* value) {
+            if (auto identity = sim_cmd::ApplyIdentity(opt, value, config)) return *identity;
+            if (opt == "--image") {
+                std::string error;
+                if (!LoadAdjSimImage(value, config.image, error)) {
+                    std::fprintf(stderr, "t7zr-adjsim: %s\n", error.c_str());
+                    return OptionResult::Exit(1);
+                }
+            } else if (opt == "--readout") {
+                if (!ApplyReadout(value, config)) return OptionResult::Bad();
+            } else if (opt == "--fault") {
+                if (!ApplyFault(value, config.faults)) return OptionResult::Bad();
+            } else if (opt == "--log") {
+                logPath = value;
+            } else {
+                return OptionResult::Unknown();
             }
-        } else if (opt == "--model" || opt == "--subcode") {
-            auto v = Number(value, 16);
-            if (!v || *v < 0 || *v > 0xFFFF) return bad();
-            (opt == "--model" ? config.modelCode : config.subCode) = static_cast<uint16_t>(*v);
-        } else if (opt == "--info") {
-            auto bytes = HexBytes(value);
-            if (!bytes) return bad();
-            config.info = *bytes;
-        } else if (opt == "--readout") {
-            if (!ApplyReadout(value, config)) return bad();
-        } else if (opt == "--fault") {
-            if (!ApplyFault(value, config.faults)) return bad();
-        } else if (opt == "--log") {
-            logPath = value;
-        } else {
-            value = nullptr;
-            return bad();
-        }
-    }
+            return OptionResult::Taken();
+        });
+    if (end >= 0) return end;
 
-    // Signals are taken by this thread alone, so the simulator's thread is never interrupted.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
+    sim_cmd::StopSignals signals;
     CAdjustSim sim(config);
     const AdjSimTime started = config.clock();
     if (trace)
@@ -229,8 +183,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", sim.SlavePath().c_str());
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&signals, &received);
+    signals.Wait();
     sim.Stop();
     const AdjSimLog log = sim.Log();
     if (!logPath.empty()) {

@@ -182,6 +182,28 @@ TEST_F(T7ZRDocTest, ABadFileLeavesEverythingAsItWas) {
     EXPECT_TRUE(document->IsModified());
     for (uint32_t a = 0; a < 0x3000; ++a) ASSERT_EQ(document->GetHub()->Image().GetByte(a), before[a]) << a;
 
+    // Not clone data files: a device that never ends, a pipe, a folder, a file far too large.
+    const QString huge = env.File("huge.KDT");
+    Write(huge, "23360100\r\n#\r\n" + QByteArray(5 << 20, '0'));
+    const std::string folder = env.FilePath("folder.KDT");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    const std::string pipe = env.FilePath("pipe.KDT");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path, text;
+    } refused[] = {{"/dev/zero", "Cannot open /dev/zero: it is not a regular file."},
+                   {pipe, "Cannot open " + pipe + ": it is not a regular file."},
+                   {folder, "Cannot open " + folder + ": it is not a regular file."},
+                   {huge.toStdString(), "Unexpected file format."}};
+    for (const auto& c : refused) {
+        host.prompt.boxes.clear();
+        EXPECT_EQ(document->OnOpenDocument(c.path), CCloneSupportDoc::OpenResult::kFailed) << c.path;
+        ASSERT_EQ(host.prompt.boxes.size(), 1u) << c.path;
+        EXPECT_EQ(host.prompt.boxes[0].text, c.text);
+        EXPECT_EQ(Node(*document, "CommonSet.Common1.Comment1").GetText(), "KEEP");
+        EXPECT_TRUE(document->IsModified());
+    }
+
     host.prompt.boxes.clear();
     const std::string missing = env.FilePath("gone.KDT");
     EXPECT_EQ(document->OnOpenDocument(missing), CCloneSupportDoc::OpenResult::kMissing);

@@ -3,7 +3,13 @@
 #include "tests/sim/TransceiverSim.h"
 
 #include <asm/termbits.h>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace sim_pty {
 int ReadSpeed(int fd) {
@@ -24,5 +30,53 @@ bool MakeRaw(int fd, int baud) {
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
     return ioctl(fd, TCSETS2, &t) == 0;
+}
+
+bool OpenPair(int baud, int& master, int& slave, std::string& slavePath, std::string& error) {
+    auto fail = [&](const char* what) {
+        error = std::string(what) + ": " + std::strerror(errno);
+        return false;
+    };
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master < 0) return fail("cannot make a pseudo-terminal");
+    char name[128] = {};
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0)
+        return fail("cannot make a pseudo-terminal");
+    slavePath = name;
+    // Held open for the simulator's life: the terminal and its settings survive the program's closes.
+    slave = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave < 0) return fail("cannot open the pseudo-terminal");
+    if (!MakeRaw(slave, baud)) return fail("cannot set up the pseudo-terminal");
+    return true;
+}
+
+void StopLoop(std::atomic<bool>& stop, std::thread& thread, int wake, std::initializer_list<int*> fds) {
+    stop = true;
+    if (wake >= 0) {
+        uint64_t one = 1;
+        (void)!::write(wake, &one, sizeof one);
+    }
+    if (thread.joinable()) thread.join();
+    for (int* fd : fds) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+int RateOfCode(int code) {
+    switch (code) {
+    case 0x1A:
+        return 14400;
+    case 0x13:
+        return 19200;
+    case 0x0C:
+        return 28800;
+    case 0x09:
+        return 38400;
+    case 0x27:
+        return 9600;
+    default:
+        return 0;
+    }
 }
 } // namespace sim_pty

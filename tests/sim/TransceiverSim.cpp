@@ -52,23 +52,6 @@ bool DecodeHex(const std::vector<uint8_t>& text, size_t from, std::vector<uint8_
     return true;
 }
 
-int RateOfCode(int code) {
-    switch (code) {
-    case 0x1A:
-        return 14400;
-    case 0x13:
-        return 19200;
-    case 0x0C:
-        return 28800;
-    case 0x09:
-        return 38400;
-    case 0x27:
-        return 9600;
-    default:
-        return 0;
-    }
-}
-
 Clock::duration ByteTime(int rate) {
     if (rate <= 0) rate = 9600;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(10'000'000'000LL / rate));
@@ -128,33 +111,21 @@ bool CTransceiverSim::Start() {
         Stop();
         return false;
     };
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (master_ < 0) return fail("cannot make a pseudo-terminal");
-    char name[128] = {};
-    if (::grantpt(master_) != 0 || ::unlockpt(master_) != 0 || ::ptsname_r(master_, name, sizeof name) != 0)
-        return fail("cannot make a pseudo-terminal");
-    slavePath_ = name;
-    // Held open for the simulator's life: the terminal and its settings survive the program's closes.
-    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    std::string error;
+    if (!sim_pty::OpenPair(config_.initialRate, master_, slave_, slavePath_, error)) {
+        std::fprintf(stderr, "transceiver simulator: %s\n", error.c_str());
+        Stop();
+        return false;
+    }
     wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (slave_ < 0) return fail("cannot open the pseudo-terminal");
-    if (wake_ < 0 || !sim_pty::MakeRaw(slave_, config_.initialRate)) return fail("cannot set up the pseudo-terminal");
+    if (wake_ < 0) return fail("cannot set up the pseudo-terminal");
     stop_ = false;
     thread_ = std::thread([this] { Loop(); });
     return true;
 }
 
 void CTransceiverSim::Stop() {
-    stop_ = true;
-    if (wake_ >= 0) {
-        uint64_t one = 1;
-        (void)!::write(wake_, &one, sizeof one);
-    }
-    if (thread_.joinable()) thread_.join();
-    for (int* fd : {&slave_, &master_, &wake_}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    sim_pty::StopLoop(stop_, thread_, wake_, {&slave_, &master_, &wake_});
 }
 
 void CTransceiverSim::Configure(const std::function<void(SimConfig&)>& change) {
@@ -350,7 +321,7 @@ void CTransceiverSim::Impl::OnFrame() {
         if (!OwnCodes(payload) || payload.size() != 7 || payload[4] != 0x01) break;
         std::vector<uint8_t> code;
         if (!DecodeHex(payload, 5, code) || code.size() != 1) break;
-        const int rate = RateOfCode(code[0]);
+        const int rate = sim_pty::RateOfCode(code[0]);
         if (rate == 0) break;
         ++sim.stats_.speedChanges;
         if (!c.faults.stayAt9600) sim.trRate_ = rate;
@@ -364,8 +335,7 @@ void CTransceiverSim::Impl::OnFrame() {
 void CTransceiverSim::Impl::SendFrame(std::vector<uint8_t> frameBody) {
     const SimFaults& f = sim.config_.faults;
     auto put = [&](const std::vector<uint8_t>& b) {
-        for (int i = 0; i < 2 + f.extraPreamble; ++i)
-            trQueue.push_back(FE);
+        for (int i = 0; i < 2 + f.extraPreamble; ++i) trQueue.push_back(FE);
         trQueue.insert(trQueue.end(), b.begin(), b.end());
         trQueue.push_back(FD);
         if (f.garbage) trQueue.insert(trQueue.end(), std::begin(kGarbage), std::end(kGarbage));
@@ -408,8 +378,7 @@ void CTransceiverSim::Impl::ServeRead() {
         bytes.insert(bytes.end(), c.image.begin() + address, c.image.begin() + address + n);
         if (f.badCountAt == k) bytes.pop_back();
         unsigned sum = 0;
-        for (uint8_t b : bytes)
-            sum += b;
+        for (uint8_t b : bytes) sum += b;
         uint8_t checksum = static_cast<uint8_t>(-sum);
         if (f.badChecksumAt == k) checksum ^= 0x01;
         bytes.push_back(checksum);
@@ -435,8 +404,7 @@ void CTransceiverSim::Impl::TakeRecord(const std::vector<uint8_t>& payload) {
     bool ok = DecodeHex(payload, 0, bytes) && bytes.size() >= 4;
     if (ok) {
         unsigned sum = 0;
-        for (uint8_t b : bytes)
-            sum += b;
+        for (uint8_t b : bytes) sum += b;
         const uint32_t address = static_cast<uint32_t>(bytes[0]) << 8 | bytes[1];
         const uint32_t n = bytes[2];
         ok = (sum & 0xFF) == 0 && n == bytes.size() - 4 && address + n <= newImage.size();

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -120,8 +121,15 @@ private:
     std::thread thread_;
 };
 
-// Line speed of a terminal as its termios holds it (0 when it cannot be read), and raw mode for it.
+// The terminal side both simulators share.
 namespace sim_pty {
+// Line speed of a terminal as its termios holds it (0 when it cannot be read), and raw mode for it.
 int ReadSpeed(int fd);
 bool MakeRaw(int fd, int baud);
+// Makes a pseudo-terminal and opens its device side raw at `baud`; false with the reason when it cannot.
+bool OpenPair(int baud, int& master, int& slave, std::string& slavePath, std::string& error);
+// Ends a serving thread (stop flag, a wake through the event descriptor, join), then closes `fds`.
+void StopLoop(std::atomic<bool>& stop, std::thread& thread, int wake, std::initializer_list<int*> fds);
+// The line rate a speed-change frame's code selects; 0 for a code the transceiver does not know.
+int RateOfCode(int code);
 } // namespace sim_pty

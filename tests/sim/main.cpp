@@ -1,15 +1,11 @@
 // t7zr-sim: an RD-T7ZR on a pseudo-terminal. Prints the terminal's path (point the program's port
 // at it: "CommPort" "Device1" = the path) and serves until interrupted.
 #include "model/DefaultImages.h"
+#include "tests/sim/SimCommand.h"
 #include "tests/sim/TransceiverSim.h"
 
-#include <charconv>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,23 +24,8 @@ const char kUsage[] =
     "                    lower-case=K, high-byte=K, end-after=K, end-text=TEXT, refuse-write,\n"
     "                    result-missing, no-result, stray-frame, fd-noise=MS\n";
 
-std::optional<long> Number(std::string_view text, int base = 10) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<std::vector<uint8_t>> HexBytes(std::string_view text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        auto v = Number(text.substr(i, 2), 16);
-        if (!v) return std::nullopt;
-        out.push_back(static_cast<uint8_t>(*v));
-    }
-    return out;
-}
+using sim_cmd::HexBytes;
+using sim_cmd::Number;
 
 // Data lines "AAAACCDD..." after the header line; "#" lines are comments.
 bool LoadImage(const std::string& path, std::vector<uint8_t>& image) {
@@ -77,8 +58,7 @@ void SaveImage(const std::string& path, const SimConfig& config, const std::vect
     std::fprintf(f, "%04X%04X\r\n#\r\n", config.modelCode, config.subCode);
     for (size_t a = 0; a < image.size(); a += 16) {
         std::fprintf(f, "%04zX10", a);
-        for (size_t i = a; i < a + 16 && i < image.size(); ++i)
-            std::fprintf(f, "%02X", image[i]);
+        for (size_t i = a; i < a + 16 && i < image.size(); ++i) std::fprintf(f, "%02X", image[i]);
         std::fprintf(f, "\r\n");
     }
     std::fclose(f);
@@ -147,73 +127,43 @@ int main(int argc, char** argv) {
     config.image.resize(0x3000, 0xFF);
     std::string savePath;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view opt = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto bad = [&] {
-            std::fprintf(stderr, "t7zr-sim: bad option %s%s%s\n%s", std::string(opt).c_str(),
-                         value ? " " : "", value ? value : "", kUsage);
-            return 2;
-        };
-        if (opt == "--paced") {
-            config.paced = true;
-            continue;
-        }
-        if (opt == "--help" || opt == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (value == nullptr) return bad();
-        ++i;
-        if (opt == "--image") {
-            if (!LoadImage(value, config.image)) {
-                std::fprintf(stderr, "t7zr-sim: %s is not a readable clone data file\n", value);
-                return 1;
+    using sim_cmd::OptionResult;
+    const int end = sim_cmd::ParseOptions(
+        argc, argv, "t7zr-sim", kUsage, {{"--paced", &config.paced}},
+        [&](std::string_view opt, const char* value) {
+            if (auto identity = sim_cmd::ApplyIdentity(opt, value, config)) return *identity;
+            if (opt == "--image") {
+                if (!LoadImage(value, config.image)) {
+                    std::fprintf(stderr, "t7zr-sim: %s is not a readable clone data file\n", value);
+                    return OptionResult::Exit(1);
+                }
+            } else if (opt == "--save") {
+                savePath = value;
+            } else if (opt == "--rate") {
+                auto v = Number(value);
+                if (!v || *v <= 0) return OptionResult::Bad();
+                config.initialRate = static_cast<int>(*v);
+            } else if (opt == "--fault") {
+                if (!ApplyFault(value, config.faults)) return OptionResult::Bad();
+            } else {
+                return OptionResult::Unknown();
             }
-        } else if (opt == "--save") {
-            savePath = value;
-        } else if (opt == "--model" || opt == "--subcode") {
-            auto v = Number(value, 16);
-            if (!v || *v < 0 || *v > 0xFFFF) return bad();
-            (opt == "--model" ? config.modelCode : config.subCode) = static_cast<uint16_t>(*v);
-        } else if (opt == "--info") {
-            auto bytes = HexBytes(value);
-            if (!bytes) return bad();
-            config.info = *bytes;
-        } else if (opt == "--rate") {
-            auto v = Number(value);
-            if (!v || *v <= 0) return bad();
-            config.initialRate = static_cast<int>(*v);
-        } else if (opt == "--fault") {
-            if (!ApplyFault(value, config.faults)) return bad();
-        } else {
-            value = nullptr;
-            return bad();
-        }
-    }
+            return OptionResult::Taken();
+        });
+    if (end >= 0) return end;
 
-    // Signals are taken by this thread alone, so the simulator's thread is never interrupted.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
+    sim_cmd::StopSignals signals;
     CTransceiverSim sim(config);
     if (!savePath.empty())
         sim.OnImageWritten([savePath, config](const std::vector<uint8_t>& image) {
             SaveImage(savePath, config, image);
             std::fprintf(stderr, "t7zr-sim: image written, stored in %s\n", savePath.c_str());
         });
-    if (!sim.Start()) {
-        std::fprintf(stderr, "t7zr-sim: no pseudo-terminal: %s\n", std::strerror(errno));
-        return 1;
-    }
+    if (!sim.Start()) return 1; // it has said why
     std::printf("%s\n", sim.SlavePath().c_str());
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&signals, &received);
+    signals.Wait();
     const SimStats stats = sim.Stats();
     sim.Stop();
     std::fprintf(stderr, "t7zr-sim: %d identify, %d read, %d write (%d accepted), %d speed change\n",
