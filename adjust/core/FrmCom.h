@@ -1,17 +1,14 @@
 #pragma once
 // The hidden serial form: the port, the frame driver, the settings file and the main-loop pass.
 #include "adjust/core/CmcKdt3Drv.h"
+#include "adjust/core/CmcKdt3Sequence.h"
 #include "adjust/core/CmcProfileIO.h"
 #include "adjust/core/CommControl.h"
 
-class clsCmcKdt3Sequence;
-
-// The window side of the main loop and of the settings (the main window).
-class IComFormClient {
+// The window side of the main loop, of its error report and of the settings (the main window).
+class IComFormClient : public ICloneErrorBox {
 public:
-    virtual ~IComFormClient() = default;
     virtual void task() = 0;
-    virtual void MsgBoxCloneErr(clsCmcKdt3Sequence& sequence) = 0;
     virtual void saveData(clsCmcProfileIO& profile) = 0;
     virtual void loadData(clsCmcProfileIO& profile) = 0;
 };

@@ -13,7 +13,7 @@ constexpr int kSeparator = 108;
 constexpr int kF5 = 116;
 } // namespace keycode
 
-class frmMain final : public IComFormClient, public ICloneErrorBox {
+class frmMain final : public IComFormClient {
 public:
     frmMain(frmCom& com, clsCmcKdt3Sequence& sequence, clsConsole& console, clsIndOp_RigT7ZR& indOp,
             IMainView& view, IMessageBoxSeam& box);

@@ -37,7 +37,9 @@ void CQtCommControl::SetSettings(const std::string& settings) {
 bool CQtCommControl::SetPortOpen(bool open) {
     if (!open) {
         if (!port_.isOpen()) return true;
+        closing_ = true;
         Drain();
+        closing_ = false;
         port_.close();
         if (lockFd_ >= 0) {
             close(lockFd_);
@@ -124,7 +126,9 @@ void CQtCommControl::Drain() {
 }
 
 void CQtCommControl::OnReadyRead() {
-    if (!onComm) return;
+    // The wait for the output to leave reads what arrives meanwhile; a close runs inside a command
+    // or a pass, which must not get a pass of its own.
+    if (!onComm || closing_) return;
     if (!CheckLineCounters()) return;
     if (rThreshold_ > 0 && port_.bytesAvailable() >= rThreshold_) onComm(commevent::kReceive);
 }

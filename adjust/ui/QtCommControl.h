@@ -63,4 +63,5 @@ private:
     long long bytesOut_ = 0;
     serial_icounter_struct counts_{};
     bool countsKnown_ = false;
+    bool closing_ = false;
 };

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -58,6 +60,28 @@ TEST(AdjustSerialControl, WhatWasHandedOverLeavesBeforeTheClose) {
     EXPECT_FALSE(r.control.PortOpen());
     EXPECT_EQ(r.pty.ReadAll(), frame);
     EXPECT_EQ(r.control.BytesOut(), 13);
+}
+
+TEST(AdjustSerialControl, AnswersArrivingWhileTheCloseDrainsRaiseNoEvent) {
+    // A close runs inside a menu command or a pass: it must not start a pass of its own.
+    PortRig r;
+    ASSERT_TRUE(r.control.SetPortOpen(true));
+    const ByteString block(200000, 0x30); // more than the terminal holds: the close has to wait
+    r.control.Output(block);
+    ASSERT_GT(r.control.OutBufferCount(), 0);
+    r.pty.Write({0xFE, 0xFE, 0xEF, 0xEE});
+    size_t read = 0;
+    std::thread far([&] {
+        for (int i = 0; i < 2000 && read < block.size(); ++i) {
+            read += r.pty.ReadAll().size();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const bool closed = r.control.SetPortOpen(false);
+    far.join();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(read, block.size());
+    EXPECT_TRUE(r.events.empty());
 }
 
 TEST(AdjustSerialControl, RefusesWhatIsNoFreeTerminal) {
