@@ -3,10 +3,15 @@
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/EditorRegistry.h"
+#include "app/ListFrame.h"
 #include "app/MainFrame.h"
 #include "app/Modal.h"
+#include "app/PrintManager.h"
 #include "app/QtPrinterDC.h"
 #include "clone/ui/SettingsProfile.h"
+#include "editors/forms/MchNodes.h"
+#include "editors/ui/ListSheet.h"
+#include "model/NodeAccess.h"
 #include "tests/support/RecordingBeeper.h"
 
 #include <QApplication>
@@ -113,6 +118,83 @@ void BM_PrintAllToPdf(benchmark::State& state) {
     app->ExitInstance();
 }
 BENCHMARK(BM_PrintAllToPdf)->Unit(benchmark::kMillisecond);
+
+// Bank 1 holding all 256 channels, each in use with a name and tones, shown in the LMR sheet.
+CListSheet& ShowFullBank(CT7ZRApp& app) {
+    CNode& mch = NodeAtPath(app.GetDocument()->GetRoot(), "Mch");
+    SetChildInt(&mch, "BnkSet1", 256);
+    for (int n = 1; n <= 256; ++n) {
+        CNode& f = MchFields(mch, n);
+        SetChildInt(&f, "ChOn", 1);
+        SetChildText(&f, "FreqRx", n % 2 ? "146.52" : "430.0275");
+        SetChildText(&f, "FreqTx", "150.00625");
+        SetChildString(&f, "Text", "CH" + std::to_string(n));
+        SetChildInt(&f, "CTonRx", n % 51);
+        SetChildInt(&f, "CTonTx", 2023);
+    }
+    // The priority channels elsewhere, so the first channel may go.
+    SetChildInt(&mch, "PrioA", 200);
+    SetChildInt(&mch, "PrioB", 201);
+    CT7ZRListFrame& list = *app.GetMainFrame()->GetListFrame();
+    list.ShowView(kItemBank1LMR);
+    return dynamic_cast<CListSheet&>(*list.GetActiveView());
+}
+
+// Showing a full bank of channels: rows rebuilt for the bank, every row loaded from the tree.
+void BM_ShowFullChannelBank(benchmark::State& state) {
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    CListSheet& sheet = ShowFullBank(*app);
+    CT7ZRListFrame& list = *app->GetMainFrame()->GetListFrame();
+    for (auto _ : state) {
+        list.ShowView(kItemBank1LMR);
+        benchmark::DoNotOptimize(sheet.GetCellText(255, 8));
+    }
+    app->ExitInstance();
+}
+BENCHMARK(BM_ShowFullChannelBank)->Unit(benchmark::kMillisecond);
+
+// Delete (arg 0) of the first channel of a full bank through its sheet, or Insert (arg 1) before it;
+// the other command, untimed, puts the bank back.
+void BM_DeleteInsertInFullChannelBank(benchmark::State& state) {
+    const bool insert = state.range(0) == 1;
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    CListSheet& sheet = ShowFullBank(*app);
+    CCommandRouter& router = app->GetMainFrame()->Router();
+    auto run = [&](int id) {
+        sheet.SelectRow(0);
+        router.Execute(id);
+    };
+    if (insert) run(ID_EDIT_DELETE);
+    CNode& mch = NodeAtPath(app->GetDocument()->GetRoot(), "Mch");
+    const int bank = GetChildInt(&mch, "BnkSet1");
+    for (auto _ : state) {
+        run(insert ? ID_EDIT_INSERT : ID_EDIT_DELETE);
+        state.PauseTiming();
+        if (GetChildInt(&mch, "BnkSet1") != bank + (insert ? 1 : -1)) state.SkipWithError("nothing moved");
+        run(insert ? ID_EDIT_DELETE : ID_EDIT_INSERT);
+        state.ResumeTiming();
+    }
+    app->ExitInstance();
+}
+BENCHMARK(BM_DeleteInsertInFullChannelBank)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Print of a full bank of channels into a PDF file.
+void BM_PrintFullChannelBankToPdf(benchmark::State& state) {
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    ShowFullBank(*app);
+    const QString pdf = program.dir.filePath("bank.pdf");
+    for (auto _ : state) {
+        auto dc = CQtPrinterFactory::CreatePdfPrinter(pdf);
+        CPrintManager(*dc, *app->GetMainFrame()->GetListFrame(), program.registry,
+                      app->GetDocument()->GetRoot())
+            .Print(kItemBank1LMR, 0);
+    }
+    app->ExitInstance();
+}
+BENCHMARK(BM_PrintFullChannelBankToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "editors/ui/ListEditorDialogs.h"
 #include "editors/ui/ListEditorSheets.h"
 #include "editors/ui/MakerReservedDlg.h"
+#include "editors/ui/MchSheet.h"
 #include "editors/ui/ToneDialogs.h"
 #include "editors/ui/ToneSheets.h"
 
@@ -31,10 +32,12 @@ template <class Sheet> std::unique_ptr<CTableView> Made(CViewContext& c) {
 } // namespace
 
 void RegisterEditors(CEditorRegistry& registry) {
+    registry.RegisterSheet(kViewMchLMR, Made<CT7ZRMchLMRSheet>);
+    registry.RegisterSheet(kViewMchPMR, Made<CT7ZRMchPMRSheet>);
     registry.RegisterSettingDialog(kItemMakerReserved, Opened<CT7ZRMakerReservedDlg>);
-    registry.RegisterPrintSettings(
-        kItemMakerReserved, [](CNode& root, int) { return std::make_unique<CT7ZRMakerReservedPrint>(root); });
-
+    registry.RegisterPrintSettings(kItemMakerReserved, [](CNode& root, int) {
+        return std::make_unique<CLabelValuePrint>(root, &CT7ZRMakerReservedForm::PrintRows);
+    });
     // The Common Setting sheet's pages and the print routines of five of them.
     registry.RegisterPage(kPageKeyDisp,
                           [](CViewContext& c) { return std::make_unique<CT7ZRKeyDispPropPage>(c.shell); });

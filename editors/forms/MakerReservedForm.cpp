@@ -88,6 +88,11 @@ static_assert(std::size(kSettings) == CT7ZRMakerReservedForm::kSettingCount);
 
 constexpr CDialogTemplate kTemplate{29021, "Maker Reserved", 262, 215, "Arial", 9, kControls};
 
+// The group's text, a blank and the label's ("SQL Delay Reset Timer").
+std::string MakerPrintLabel(const MakerSetting& s) {
+    return s.groupText ? JoinedLabel(s.groupText, s.labelText) : LoadString(s.labelText);
+}
+
 } // namespace
 
 const CDialogTemplate& MakerReservedTemplate() {
@@ -116,14 +121,11 @@ std::string MakerValueText(const CNode& makerR, const MakerSetting& s) {
     return GetChildText(&makerR, s.node);
 }
 
-std::string MakerPrintLabel(const MakerSetting& s) {
-    return s.groupText ? JoinedLabel(s.groupText, s.labelText) : LoadString(s.labelText);
-}
-
-void CT7ZRMakerReservedPrint::PrintSettings(CPrinterDC& dc, CRect area) {
-    const CNode& makerR = NodeAtPath(root_, "MakerR");
-    CSettingRows rows(dc, area, {15, 18});
-    for (const MakerSetting& s : kSettings) rows.Row({MakerPrintLabel(s), MakerValueText(makerR, s)});
+LabelValueRows CT7ZRMakerReservedForm::PrintRows(CNode& root) {
+    const CNode& makerR = NodeAtPath(root, "MakerR");
+    LabelValueRows rows;
+    for (const MakerSetting& s : kSettings) rows.emplace_back(MakerPrintLabel(s), MakerValueText(makerR, s));
+    return rows;
 }
 
 void CT7ZRMakerReservedForm::Load(CNode& root) {

@@ -1,9 +1,9 @@
 #pragma once
 // The Maker Reserved dialog: the alignment settings under "MakerR", shown as the technician reads them.
-#include "app/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
+#include "editors/forms/SettingRows.h"
 
 #include <array>
 #include <span>
@@ -35,8 +35,6 @@ std::span<const MakerSetting> MakerSettings();
 
 // The text a setting shows (and prints) for the node's value.
 std::string MakerValueText(const CNode& makerR, const MakerSetting& setting);
-// Its printed label: the group's text, a blank and the label's ("SQL Delay Reset Timer").
-std::string MakerPrintLabel(const MakerSetting& setting);
 
 class CT7ZRMakerReservedForm : public CForm {
 public:
@@ -44,6 +42,8 @@ public:
     // Writes every setting; each node clamps what it gets. The caller marks the document modified.
     void Store(CNode& root) override;
     void Exchange(IDataExchange& dx) override;
+    // What section 47 prints (CLabelValuePrint): every setting's label and value, from the tree.
+    static LabelValueRows PrintRows(CNode& root);
 
     // Indexed like MakerSettings(); each setting uses the one its kind needs: an edit its text, a box
     // its state (0/1), a drop-down list its entries and selection.
@@ -51,15 +51,4 @@ public:
     std::array<std::string, kSettingCount> texts;
     std::array<int, kSettingCount> checks{};
     std::array<CComboList, kSettingCount> lists;
-};
-
-// The print routine of section 47: the twenty settings as rows of a label cell and a value cell under
-// a first row of two blank cells. It reads the tree, never a dialog.
-class CT7ZRMakerReservedPrint : public IPrintSettings {
-public:
-    explicit CT7ZRMakerReservedPrint(CNode& root) : root_(root) {}
-    void PrintSettings(CPrinterDC& dc, CRect area) override;
-
-private:
-    CNode& root_;
 };

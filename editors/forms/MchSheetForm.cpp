@@ -13,9 +13,70 @@
 
 namespace {
 
-constexpr int kLmrColumns = 21;
-constexpr int kPmrColumns = 31;
 constexpr const char* kSameAsRx = "<-----";
+
+// clang-format off
+constexpr ColumnDescriptor kLmrColumns[] = {
+    {"CH",             LVCFMT_LEFT, 40, 40, 100, -1, -1, 3},
+    {"CH Atr",         LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
+    {"CH Inhibit",     LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
+    {"Rx Frequency",   LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
+    {"Tx Frequency",   LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
+    {"Tx Inhibit",     LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
+    {"RX C.Tone",      LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"TX C.Tone",      LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"Text",           LVCFMT_LEFT, 80, 30, 200, -1, -1, 22},
+    {"Wide/Narrow",    LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+    {"Compander",      LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"PWR Save",       LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"TOT",            LVCFMT_LEFT, 40, 30, 200, -1, -1, 4},
+    {"RF PWR",         LVCFMT_LEFT, 60, 30, 200, -1, -1, 6},
+    {"Lockout",        LVCFMT_LEFT, 55, 30, 200, -1, -1, 6},
+    {"Scan",           LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+    {"Auto Reset",     LVCFMT_LEFT, 80, 30, 200, -1, -1, 7},
+    {"2 Tone",         LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
+    {"LOG IN/OFF",     LVCFMT_LEFT, 80, 30, 200, -1, -1, 7},
+    {"Scrambler",      LVCFMT_LEFT, 65, 30, 200, -1, -1, 6},
+    {"Scrambler Code", LVCFMT_LEFT, 100, 30, 200, -1, -1, 9},
+};
+constexpr ColumnDescriptor kPmrColumns[] = {
+    {"CH",                LVCFMT_LEFT, 40, 40, 100, -1, -1, 3},
+    {"CH Atr",            LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
+    {"CH Inhibit",        LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
+    {"RX Frequency",      LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
+    {"Tx Frequency",      LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
+    {"Tx Inhibit",        LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
+    {"RX C.Tone",         LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"TX C.Tone",         LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"Text",              LVCFMT_LEFT, 80, 30, 200, -1, -1, 22},
+    {"Wide/Narrow",       LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+    {"Compander",         LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"PWR Save",          LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"TOT",               LVCFMT_LEFT, 40, 30, 200, -1, -1, 4},
+    {"RF PWR",            LVCFMT_LEFT, 60, 30, 200, -1, -1, 6},
+    {"Lockout",           LVCFMT_LEFT, 55, 30, 200, -1, -1, 6},
+    {"Scan",              LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+    {"Moni(Sw Action)",   LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
+    {"Sel (Sw Action)",   LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
+    {"Call(Sw Action)",   LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
+    {"PTT(Sw Action)",    LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
+    {"Log IN/OFF",        LVCFMT_LEFT, 80, 30, 200, -1, -1, 7},
+    {"Auto Reset",        LVCFMT_LEFT, 80, 30, 200, -1, -1, 7},
+    {"CH Mute",           LVCFMT_LEFT, 70, 30, 200, -1, -1, 6},
+    {"Form",              LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
+    {"RPT",               LVCFMT_LEFT, 45, 30, 200, -1, -1, 4},
+    {"STN",               LVCFMT_LEFT, 45, 30, 200, -1, -1, 4},
+    {"ID",                LVCFMT_LEFT, 40, 30, 200, -1, -1, 4},
+    {"ID Pos",            LVCFMT_LEFT, 55, 30, 200, -1, -1, 5},
+    {"RX C-No(List No.)", LVCFMT_LEFT, 80, 30, 200, -1, -1, 10},
+    {"Scrambler",         LVCFMT_LEFT, 65, 30, 200, -1, -1, 6},
+    {"Scrambler Code",    LVCFMT_LEFT, 100, 30, 200, -1, -1, 9},
+};
+// clang-format on
+constexpr SheetDescriptor kLmrSheet{"Memory Channel", 256, "Column_MchLMRSheet", kSheetMenuChannels,
+                                    kLmrColumns};
+constexpr SheetDescriptor kPmrSheet{"Memory Channel", 256, "Column_MchPMRSheet", kSheetMenuChannels,
+                                    kPmrColumns};
 
 int Num(const CNode& parent, const std::string& name) {
     return GetChildInt(&parent, name);
@@ -44,8 +105,8 @@ std::string Joined(const CNode& f, const char* prefix, int count) {
 
 } // namespace
 
-int CT7ZRMchSheetForm::GetColumnCount() const {
-    return edition_ == kEditionPMR ? kPmrColumns : kLmrColumns;
+const SheetDescriptor& MchSheetDescriptor(int edition) {
+    return edition == kEditionPMR ? kPmrSheet : kLmrSheet;
 }
 
 const char* CT7ZRMchSheetForm::GetClipboardFormat() const {
@@ -134,7 +195,7 @@ std::string CT7ZRMchSheetForm::StatusText(const CNode& mch, int selectedRow) con
 }
 
 std::string CT7ZRMchSheetForm::PrintTitle() const {
-    return "Memory Channel Bank " + std::to_string(bank_);
+    return std::string(Descriptor().title) + " Bank " + std::to_string(bank_);
 }
 
 std::optional<CT7ZRMchRecord> CT7ZRMchSheetForm::CopyRow(CNode& mch, int row) const {
@@ -160,7 +221,8 @@ bool CT7ZRMchSheetForm::ResetRow(CNode& mch, int k) const {
     return true;
 }
 
-bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
+bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt,
+                                  const std::function<void()>& working) {
     if (!IsChannelRow(row)) return false;
     const int n = ChannelOfRow(row);
     if (n == Num(mch, "PrioA") || n == Num(mch, "PrioB")) {
@@ -170,6 +232,7 @@ bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
     if (Num(MchFields(mch, n), "ChOn") == 1 &&
         prompt.MessageBox(kMchDeleteQuestionText, MB_ICONWARNING | MB_YESNO) != IDYES)
         return false;
+    if (working) working();
     // The emergency channel is not protected: when it is n it designates the channel moving into n.
     for (const char* name : {"PrioA", "PrioB", "Emr"}) {
         int value = Num(mch, name);
@@ -186,12 +249,14 @@ bool CT7ZRMchSheetForm::DeleteRow(CNode& mch, int row, IPrompt& prompt) {
     return true;
 }
 
-bool CT7ZRMchSheetForm::InsertRow(CNode& mch, int row, IPrompt& prompt) {
+bool CT7ZRMchSheetForm::InsertRow(CNode& mch, int row, IPrompt& prompt,
+                                  const std::function<void()>& working) {
     if (row < 0 || row >= rowCount_) return false;
     if (MchAssignedChannels(mch) >= kMchChannels) {
         prompt.MessageBox(kMchOverflowText, MB_ICONINFORMATION | MB_OK);
         return false;
     }
+    if (working) working();
     const int n = ChannelOfRow(row);
     for (const char* name : {"PrioA", "PrioB", "Emr"}) {
         int value = Num(mch, name);

@@ -110,12 +110,18 @@ public:
     void RefreshBankIcons() override {}
     void RefreshList() override { ++refreshes; }
     int GetCurrentList() const override { return 0; }
-    bool IsShownView(const CView*) const override { return false; }
+    bool IsShownView(const CView* view) const override { return view != nullptr && view == shown; }
     IModalRunner& Modal() override { return modal; }
     IPrompt& Prompt() override { return prompt; }
-    void TrackPopupMenu(std::span<const int>, const QPoint&) override {}
+    void TrackPopupMenu(std::span<const int> ids, const QPoint&) override {
+        menu.assign(ids.begin(), ids.end());
+    }
     void RequestCommandUpdate() override {}
 
+    // The view that counts as shown (none by default).
+    const CView* shown = nullptr;
+    // The ids of the last pop-up menu.
+    std::vector<int> menu;
     std::string positionText;
     int refreshes = 0;
     CScriptedPrompt prompt;

@@ -138,7 +138,7 @@ TEST_F(MakerReserved, PrintsTwentySettingsUnderABlankRow) {
     ASSERT_TRUE(dc.StartDoc("WK-T7ZR"));
     dc.StartPage();
     const CRect area{100, 200, 1900, 2700};
-    CT7ZRMakerReservedPrint(doc.Root()).PrintSettings(dc, area);
+    CLabelValuePrint(doc.Root(), &CT7ZRMakerReservedForm::PrintRows).PrintSettings(dc, area);
     dc.EndPage();
     dc.EndDoc();
     ASSERT_EQ(dc.pages.size(), 1u);

@@ -104,7 +104,9 @@ TEST_P(MchRowCommands, DeleteTheLastChannelOfBank1) {
     CNode* deleted = &doc.F(4);
     Show(1);
     prompt.answers = {IDYES};
-    ASSERT_TRUE(form.DeleteRow(doc.Mch(), 3, prompt));
+    size_t askedBeforeWork = 99;
+    ASSERT_TRUE(form.DeleteRow(doc.Mch(), 3, prompt, [&] { askedBeforeWork = prompt.shown.size(); }));
+    EXPECT_EQ(askedBeforeWork, 1u); // the work starts after the question
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].first, "Delete CH ?");
     EXPECT_EQ(prompt.shown[0].second, MB_ICONWARNING | MB_YESNO);
@@ -139,17 +141,20 @@ TEST_P(MchRowCommands, DeleteRefusals) {
     Show(1);
     SetHeads(3, 5, 4);
     const std::vector<uint8_t> before = doc.Bytes(5);
+    bool worked = false;
+    auto working = [&] { worked = true; };
     for (int row : {2, 4}) {
         prompt.shown.clear();
-        EXPECT_FALSE(form.DeleteRow(doc.Mch(), row, prompt));
+        EXPECT_FALSE(form.DeleteRow(doc.Mch(), row, prompt, working));
         ASSERT_EQ(prompt.shown.size(), 1u);
         EXPECT_EQ(prompt.shown[0].first, "Can not delete priority CH!");
         EXPECT_EQ(prompt.shown[0].second, MB_ICONWARNING | MB_OK);
     }
     prompt.shown.clear();
     prompt.answers = {IDNO};
-    EXPECT_FALSE(form.DeleteRow(doc.Mch(), 0, prompt));
+    EXPECT_FALSE(form.DeleteRow(doc.Mch(), 0, prompt, working));
     EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_FALSE(worked);
     EXPECT_EQ(doc.Head("BnkSet1"), 8);
     EXPECT_EQ(Heads(), (std::vector<int>{3, 5, 4}));
     EXPECT_EQ(doc.Bytes(5), before);
@@ -228,7 +233,7 @@ TEST_P(MchRowCommands, InsertRefusesWhenTheBanksAreFull) {
         for (int bank : {1, 2, 4}) {
             Show(bank);
             prompt.shown.clear();
-            EXPECT_FALSE(form.InsertRow(doc.Mch(), 0, prompt));
+            EXPECT_FALSE(form.InsertRow(doc.Mch(), 0, prompt, [] { FAIL() << "no work after a refusal"; }));
             ASSERT_EQ(prompt.shown.size(), 1u);
             EXPECT_EQ(prompt.shown[0].first, "CH overflow\nYou do not insert more CH.");
             EXPECT_EQ(prompt.shown[0].second, MB_ICONINFORMATION | MB_OK);

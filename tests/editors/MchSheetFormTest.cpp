@@ -242,3 +242,55 @@ INSTANTIATE_TEST_SUITE_P(Editions, MchRows, ::testing::Values(kEditionLMR, kEdit
                          [](const auto& info) { return info.param == kEditionPMR ? "PMR" : "LMR"; });
 
 } // namespace
+
+namespace {
+
+TEST(MchSheetDescriptor, TitlesAndWidthsOfBothSheets) {
+    struct Expected {
+        int edition;
+        const char* section;
+        std::string titles;
+        int widths, prints;
+    };
+    const std::string common =
+        "CH|CH Atr|CH Inhibit|%|Tx Frequency|Tx Inhibit|RX C.Tone|TX C.Tone|Text|Wide/Narrow|"
+        "Compander|PWR Save|TOT|RF PWR|Lockout|Scan|";
+    auto with = [&](const char* rx, const char* rest) {
+        std::string t = common;
+        t.replace(t.find('%'), 1, rx);
+        return t + rest;
+    };
+    const Expected cases[] = {
+        {kEditionLMR, "Column_MchLMRSheet",
+         with("Rx Frequency", "Auto Reset|2 Tone|LOG IN/OFF|Scrambler|Scrambler Code|"), 1440, 156},
+        {kEditionPMR, "Column_MchPMRSheet",
+         with("RX Frequency", "Moni(Sw Action)|Sel (Sw Action)|Call(Sw Action)|PTT(Sw Action)|Log IN/OFF|"
+                              "Auto Reset|CH Mute|Form|RPT|STN|ID|ID Pos|RX C-No(List No.)|Scrambler|"
+                              "Scrambler Code|"),
+         2095, 225},
+    };
+    for (const Expected& e : cases) {
+        const SheetDescriptor& d = MchSheetDescriptor(e.edition);
+        EXPECT_STREQ(d.title, "Memory Channel");
+        EXPECT_EQ(d.rowCount, 256);
+        EXPECT_STREQ(d.profileSection, e.section);
+        EXPECT_EQ(d.contextMenu, 131);
+        std::string titles;
+        int widths = 0, prints = 0;
+        for (const ColumnDescriptor& c : d.columns) {
+            titles += std::string(c.title) + "|";
+            widths += c.defaultWidth;
+            prints += c.printWidth;
+            EXPECT_EQ(c.format, LVCFMT_LEFT);
+            EXPECT_EQ(c.minWidth, titles == "CH|" ? 40 : 30) << c.title;
+            EXPECT_EQ(c.maxWidth, titles == "CH|" ? 100 : 200) << c.title;
+            EXPECT_EQ(c.textColor, -1);
+            EXPECT_EQ(c.backColor, -1);
+        }
+        EXPECT_EQ(titles, e.titles);
+        EXPECT_EQ(widths, e.widths);
+        EXPECT_EQ(prints, e.prints);
+    }
+}
+
+} // namespace

@@ -52,12 +52,8 @@ inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)>
     };
 }
 
-// A main frame that shows the sheet under test and keeps its position text.
-class CShowingFrame : public CFakeShellFrame {
-public:
-    bool IsShownView(const CView* view) const override { return view == shown; }
-    const CView* shown = nullptr;
-};
+// A main frame that shows the sheet under test (its member shown) and keeps its position text.
+using CShowingFrame = CFakeShellFrame;
 
 // A document of the program's own with a main frame that shows the sheet under test.
 class CSheetRig {
