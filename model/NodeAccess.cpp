@@ -3,10 +3,10 @@
 #include "model/CloneManager.h"
 #include "model/Decimal.h"
 #include "model/ModelManager.h"
+#include "model/NoCase.h"
 #include "model/ValueDomain.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 int g_busy = 0;
@@ -45,15 +45,6 @@ CFreqValue& FreqChild(const CNode* parent, std::string_view name) {
 std::string ComboSelection(const IComboBox& combo) {
     int selected = combo.GetCurSel();
     return selected < 0 ? std::string() : combo.GetItemText(selected);
-}
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (prefix.size() > text.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
 }
 
 // Selects the child's current text when the list holds it (not regarding case). The item itself is

@@ -1,6 +1,7 @@
 #include "clone/core/CloneFileConverter.h"
 
 #include "model/Hex.h"
+#include "model/NoCase.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,13 +21,6 @@ constexpr size_t kMinDataLine = 8;
 constexpr size_t kMaxDataLine = 516;
 // Longer header or data lines are wrong whatever follows, so the reader keeps no more than this.
 constexpr size_t kLineKeep = kMaxDataLine + 1;
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-               return up(x) == up(y);
-           });
-}
 
 void AppendHex(std::string& out, unsigned value, int digits) {
     char buffer[8];

@@ -1,12 +1,6 @@
 #include "editors/forms/ComboList.h"
 
-#include <cctype>
-
 namespace {
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
 template <class Match> int Search(const IComboBox& combo, int start, Match match) {
     int count = combo.GetCount();
     if (count <= 0) return -1;
@@ -18,27 +12,6 @@ template <class Match> int Search(const IComboBox& combo, int start, Match match
     return -1;
 }
 } // namespace
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && StartsWithNoCase(a, b);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (prefix.size() > text.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != Lower(prefix[i])) return false;
-    return true;
-}
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        auto x = static_cast<unsigned char>(Lower(a[i]));
-        auto y = static_cast<unsigned char>(Lower(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
 
 int FindStringExact(const IComboBox& combo, int start, std::string_view text) {
     return Search(combo, start, [&](const std::string& entry) { return EqualsNoCase(entry, text); });

@@ -3,6 +3,7 @@
 // (entries and selection, no Qt); the view copies it into its QComboBox through CComboAdapter, which
 // implements the same interface, so the node helpers (FillComboFromRange, SetChildTextFromCombo, ...)
 // and the matching functions below work on either.
+#include "model/NoCase.h"
 #include "model/Shell.h"
 
 #include <string>
@@ -19,11 +20,6 @@ int SelectString(IComboBox& combo, int start, std::string_view prefix);
 // The selected entry's text, empty when nothing is selected.
 std::string SelectedText(const IComboBox& combo);
 std::vector<std::string> Entries(const IComboBox& combo);
-
-// Compares ignoring the case of ASCII letters (what the lists and sorted lists use).
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
-int CompareNoCase(std::string_view a, std::string_view b);
 
 class CComboList : public IComboBox {
 public:

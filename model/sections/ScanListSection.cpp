@@ -1,9 +1,9 @@
 #include "model/sections/ScanListSection.h"
 
 #include "model/CodecText.h"
+#include "model/NoCase.h"
 #include "model/SettingTable.h"
 
-#include <cctype>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -64,14 +64,6 @@ void CheckList(int j) {
 
 CNode& ListNode(const CodecContext& ctx, int j) {
     return ctx.Node("ScanList.ScanModeList.List" + std::to_string(j + 1));
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 } // namespace

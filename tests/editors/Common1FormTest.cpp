@@ -216,7 +216,9 @@ TEST_P(Common1, PrintShowsTheRowsOfTheEditionWithThePasswordsMasked) {
             EXPECT_EQ(cells[1].left, cells[0].right);
             EXPECT_EQ(cells[1].Width(), 18 * printed.w);
             EXPECT_EQ(cells[0].Height(), printed.lineStep);
-            if (r > 0) EXPECT_EQ(cells[0].top, printed.frames[r - 1][0].bottom);
+            if (r > 0) {
+                EXPECT_EQ(cells[0].top, printed.frames[r - 1][0].bottom);
+            }
         }
     }
     // The image and the tree keep the passwords as they are.

@@ -145,7 +145,9 @@ TEST_P(KeyDisp, PrintShowsTheKeysAsTheNodesHoldThemAndTheEditionsDisplayRows) {
     EXPECT_EQ(rows[9][1], "#");
     EXPECT_EQ(rows[16], (std::vector<std::string>{"Opening Text", "WELCOME"}));
     EXPECT_EQ(rows[17][0], "RF Power Selection");
-    if (!Lmr()) EXPECT_EQ(rows[18][0], "MR/Code Display");
+    if (!Lmr()) {
+        EXPECT_EQ(rows[18][0], "MR/Code Display");
+    }
     EXPECT_EQ(rows.back(), (std::vector<std::string>{"Rotary Selector", "MR CH(Home)"}));
     EXPECT_EQ(printed.frames[1][0].Width(), 15 * printed.w);
     EXPECT_EQ(printed.frames[1][1].Width(), 41 * printed.w);

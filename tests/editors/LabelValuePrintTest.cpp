@@ -53,7 +53,9 @@ TEST(LabelValuePrintTest, RowsOfTwoFramedCellsUnderABlankRow) {
         EXPECT_EQ(frames[2 * k + 1], (CRect{40 + 15 * w, top, 40 + 33 * w, top + line})) << k;
     }
     for (const Op& op : page.ops)
-        if (op.kind == Op::kText) EXPECT_EQ(op.format & (DT_CENTER | DT_RIGHT), 0u) << "left aligned";
+        if (op.kind == Op::kText) {
+            EXPECT_EQ(op.format & (DT_CENTER | DT_RIGHT), 0u) << "left aligned";
+        }
 }
 
 TEST(LabelValuePrintTest, TheTxCodePrintsTheSecondToneOnlyForAnIndividualCode) {
