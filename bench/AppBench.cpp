@@ -1,5 +1,6 @@
 // The window's waits: start-up to the idle main window (and the memory it then holds), opening a
 // clone data file until every view is updated, and Print > All of a default image to PDF. Offscreen.
+#include "FullBank.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/EditorRegistry.h"
@@ -9,7 +10,6 @@
 #include "app/PrintManager.h"
 #include "app/QtPrinterDC.h"
 #include "clone/ui/SettingsProfile.h"
-#include "editors/forms/MchNodes.h"
 #include "editors/ui/ListSheet.h"
 #include "model/NodeAccess.h"
 #include "tests/support/RecordingBeeper.h"
@@ -119,22 +119,9 @@ void BM_PrintAllToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintAllToPdf)->Unit(benchmark::kMillisecond);
 
-// Bank 1 holding all 256 channels, each in use with a name and tones, shown in the LMR sheet.
+// A full bank (bench/FullBank.h) shown in the LMR sheet.
 CListSheet& ShowFullBank(CT7ZRApp& app) {
-    CNode& mch = NodeAtPath(app.GetDocument()->GetRoot(), "Mch");
-    SetChildInt(&mch, "BnkSet1", 256);
-    for (int n = 1; n <= 256; ++n) {
-        CNode& f = MchFields(mch, n);
-        SetChildInt(&f, "ChOn", 1);
-        SetChildText(&f, "FreqRx", n % 2 ? "146.52" : "430.0275");
-        SetChildText(&f, "FreqTx", "150.00625");
-        SetChildString(&f, "Text", "CH" + std::to_string(n));
-        SetChildInt(&f, "CTonRx", n % 51);
-        SetChildInt(&f, "CTonTx", 2023);
-    }
-    // The priority channels elsewhere, so the first channel may go.
-    SetChildInt(&mch, "PrioA", 200);
-    SetChildInt(&mch, "PrioB", 201);
+    FillFullBank(NodeAtPath(app.GetDocument()->GetRoot(), "Mch"));
     CT7ZRListFrame& list = *app.GetMainFrame()->GetListFrame();
     list.ShowView(kItemBank1LMR);
     return dynamic_cast<CListSheet&>(*list.GetActiveView());

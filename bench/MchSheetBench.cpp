@@ -1,6 +1,6 @@
 // The memory channel sheets' work that a user waits on, in a full bank of 256 channels in use:
 // showing the bank (rows rebuilt, every row's cells read from the tree), and Delete and Insert.
-#include "editors/forms/MchNodes.h"
+#include "FullBank.h"
 #include "editors/forms/MchSheetForm.h"
 #include "model/CloneManager.h"
 #include "model/ModelManager.h"
@@ -18,23 +18,11 @@ public:
     int MessageBox(const std::string&, unsigned) override { return IDYES; }
 };
 
-// Bank 1 holds all 256 channels, each in use with a name and two tones.
+// A full bank (bench/FullBank.h) in a document of the edition.
 std::unique_ptr<CT7ZRCloneManager> FullBank(int edition) {
     auto hub = CreateT7ZRHub();
     hub->model->SetModel(edition, 1);
-    CNode& mch = NodeAtPath(*hub->radioData->GetRoot(), "Mch");
-    SetChildInt(&mch, "BnkSet1", 256);
-    for (int n = 1; n <= kMchChannels; ++n) {
-        CNode& f = MchFields(mch, n);
-        SetChildInt(&f, "ChOn", 1);
-        SetChildText(&f, "FreqRx", std::to_string(140 + n % 10) + ".0125");
-        SetChildText(&f, "FreqTx", "150.00625");
-        SetChildString(&f, "Text", "CH" + std::to_string(n));
-        SetChildInt(&f, "CTonRx", n % 51);
-        SetChildInt(&f, "CTonTx", 2023);
-    }
-    SetChildInt(&mch, "PrioA", 200);
-    SetChildInt(&mch, "PrioB", 201);
+    FillFullBank(NodeAtPath(*hub->radioData->GetRoot(), "Mch"));
     return hub;
 }
 

@@ -8,6 +8,7 @@
 #include "model/Shell.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -15,47 +16,34 @@ namespace {
 
 constexpr const char* kSameAsRx = "<-----";
 
+// Columns 0 to 15, the same in both sheets but for the title of column 3.
 // clang-format off
-constexpr ColumnDescriptor kLmrColumns[] = {
-    {"CH",             LVCFMT_LEFT, 40, 40, 100, -1, -1, 3},
-    {"CH Atr",         LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
-    {"CH Inhibit",     LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
-    {"Rx Frequency",   LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
-    {"Tx Frequency",   LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
-    {"Tx Inhibit",     LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
-    {"RX C.Tone",      LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"TX C.Tone",      LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"Text",           LVCFMT_LEFT, 80, 30, 200, -1, -1, 22},
-    {"Wide/Narrow",    LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
-    {"Compander",      LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"PWR Save",       LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"TOT",            LVCFMT_LEFT, 40, 30, 200, -1, -1, 4},
-    {"RF PWR",         LVCFMT_LEFT, 60, 30, 200, -1, -1, 6},
-    {"Lockout",        LVCFMT_LEFT, 55, 30, 200, -1, -1, 6},
-    {"Scan",           LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+constexpr ColumnDescriptor kSharedColumns[] = {
+    {"CH",           LVCFMT_LEFT, 40, 40, 100, -1, -1, 3},
+    {"CH Atr",       LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
+    {"CH Inhibit",   LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
+    {"Rx Frequency", LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
+    {"Tx Frequency", LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
+    {"Tx Inhibit",   LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
+    {"RX C.Tone",    LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"TX C.Tone",    LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"Text",         LVCFMT_LEFT, 80, 30, 200, -1, -1, 22},
+    {"Wide/Narrow",  LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+    {"Compander",    LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"PWR Save",     LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
+    {"TOT",          LVCFMT_LEFT, 40, 30, 200, -1, -1, 4},
+    {"RF PWR",       LVCFMT_LEFT, 60, 30, 200, -1, -1, 6},
+    {"Lockout",      LVCFMT_LEFT, 55, 30, 200, -1, -1, 6},
+    {"Scan",         LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+};
+constexpr ColumnDescriptor kLmrOwnColumns[] = {
     {"Auto Reset",     LVCFMT_LEFT, 80, 30, 200, -1, -1, 7},
     {"2 Tone",         LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
     {"LOG IN/OFF",     LVCFMT_LEFT, 80, 30, 200, -1, -1, 7},
     {"Scrambler",      LVCFMT_LEFT, 65, 30, 200, -1, -1, 6},
     {"Scrambler Code", LVCFMT_LEFT, 100, 30, 200, -1, -1, 9},
 };
-constexpr ColumnDescriptor kPmrColumns[] = {
-    {"CH",                LVCFMT_LEFT, 40, 40, 100, -1, -1, 3},
-    {"CH Atr",            LVCFMT_LEFT, 50, 30, 200, -1, -1, 5},
-    {"CH Inhibit",        LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
-    {"RX Frequency",      LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
-    {"Tx Frequency",      LVCFMT_LEFT, 85, 30, 200, -1, -1, 9},
-    {"Tx Inhibit",        LVCFMT_LEFT, 65, 30, 200, -1, -1, 7},
-    {"RX C.Tone",         LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"TX C.Tone",         LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"Text",              LVCFMT_LEFT, 80, 30, 200, -1, -1, 22},
-    {"Wide/Narrow",       LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
-    {"Compander",         LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"PWR Save",          LVCFMT_LEFT, 70, 30, 200, -1, -1, 7},
-    {"TOT",               LVCFMT_LEFT, 40, 30, 200, -1, -1, 4},
-    {"RF PWR",            LVCFMT_LEFT, 60, 30, 200, -1, -1, 6},
-    {"Lockout",           LVCFMT_LEFT, 55, 30, 200, -1, -1, 6},
-    {"Scan",              LVCFMT_LEFT, 80, 30, 200, -1, -1, 8},
+constexpr ColumnDescriptor kPmrOwnColumns[] = {
     {"Moni(Sw Action)",   LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
     {"Sel (Sw Action)",   LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
     {"Call(Sw Action)",   LVCFMT_LEFT, 80, 30, 200, -1, -1, 9},
@@ -73,6 +61,18 @@ constexpr ColumnDescriptor kPmrColumns[] = {
     {"Scrambler Code",    LVCFMT_LEFT, 100, 30, 200, -1, -1, 9},
 };
 // clang-format on
+
+template <size_t N>
+constexpr std::array<ColumnDescriptor, std::size(kSharedColumns) + N>
+EditionColumns(const char* rxTitle, const ColumnDescriptor (&own)[N]) {
+    std::array<ColumnDescriptor, std::size(kSharedColumns) + N> columns{};
+    std::copy(std::begin(kSharedColumns), std::end(kSharedColumns), columns.begin());
+    columns[3].title = rxTitle;
+    std::copy(std::begin(own), std::end(own), columns.begin() + std::size(kSharedColumns));
+    return columns;
+}
+constexpr auto kLmrColumns = EditionColumns("Rx Frequency", kLmrOwnColumns);
+constexpr auto kPmrColumns = EditionColumns("RX Frequency", kPmrOwnColumns);
 constexpr SheetDescriptor kLmrSheet{"Memory Channel", 256, "Column_MchLMRSheet", kSheetMenuChannels,
                                     kLmrColumns};
 constexpr SheetDescriptor kPmrSheet{"Memory Channel", 256, "Column_MchPMRSheet", kSheetMenuChannels,

@@ -1,5 +1,6 @@
 #include "editors/ui/DialogControls.h"
 
+#include "editors/ui/GroupFrame.h"
 #include "editors/ui/ToneCodeCombo.h"
 
 #include <QButtonGroup>
@@ -122,8 +123,7 @@ QWidget* CDialogControls::Build(const CControlTemplate& control, QWidget& owner,
         widget = new QRadioButton(caption, &owner);
         break;
     case ControlKind::GroupBox:
-        widget = new QGroupBox(caption, &owner);
-        widget->setFocusPolicy(Qt::NoFocus);
+        widget = new CGroupFrame(caption, &owner);
         break;
     case ControlKind::EtchedFrame: {
         auto* frame = new QFrame(&owner);

@@ -2,7 +2,7 @@
 // their route, the settings it writes, the files it opens and saves, the edition switch, maker mode
 // and printing.
 #include "app/App.h"
-#include "AppTestSupport.h"
+#include "ProgramRig.h"
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
 #include "app/CommonPropSheet.h"
@@ -35,21 +35,11 @@
 
 namespace {
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test, protected CProgramRig {
 protected:
-    void Start(const QStringList& arguments = {}) {
-        app = std::make_unique<CT7ZRApp>(
-            AppServices{env.Profile(), prompt, modal, printers, registry, nullptr, &beeper, &clock});
-        ASSERT_TRUE(app->InitInstance(arguments));
-    }
-    void Stop() {
-        if (!app) return;
-        app->ExitInstance();
-        app.reset();
-    }
+    using CProgramRig::Run; // not the test's own
     void TearDown() override { Stop(); }
 
-    CT7ZRMainFrame& Frame() { return *app->GetMainFrame(); }
     void Activate() {
         Frame().activateWindow();
         QApplication::setActiveWindow(&Frame());
@@ -57,7 +47,6 @@ protected:
     }
     CT7ZRDoc& Doc() { return *app->GetDocument(); }
     int Edition() { return Doc().GetHub()->model->GetModel(); }
-    bool Run(int id) { return Frame().Router().Execute(id); }
     std::string TreeText(const QTreeWidgetItem* item) {
         return item ? item->text(0).toStdString() : std::string();
     }
@@ -68,15 +57,6 @@ protected:
         EXPECT_TRUE(Run(ID_FILE_SAVE_AS));
         return path;
     }
-
-    CTestEnvironment env;
-    CScriptedPrompt prompt;
-    CScriptedModal modal;
-    CRecordedPrinters printers;
-    CEditorRegistry registry;
-    CRecordingBeeper beeper;
-    CScaledClock clock{20};
-    std::unique_ptr<CT7ZRApp> app;
 };
 
 TEST_F(AppTest, StartsWithANewDocumentOfTheSavedEditionAndItsWindow) {

@@ -242,6 +242,24 @@ TEST_P(MchDlg, ScramblerCodeSaturates) {
     }
 }
 
+TEST_P(MchDlg, FrequencyTextsSaturate) {
+    // Read as plain decimals from their start; what does not fit ends at the band's top.
+    const std::pair<const char*, int> cases[] = {
+        {"nan", 0}, {"inf", 0}, {"1e99", 1000000}, {"99999999999999999999", 799995000}, {"-146.52", 0},
+    };
+    doc.MakeChannel(4, 2);
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        CT7ZRMchDlgForm form = Open(4);
+        form.rxText = text;
+        form.txText = text;
+        form.freqSimplex = 0;
+        form.Store(doc.Root());
+        EXPECT_EQ(doc.Get(4, "FreqRx"), value);
+        EXPECT_EQ(doc.Get(4, "FreqTx"), value);
+    }
+}
+
 TEST_P(MchDlg, StoredFieldsSurviveASaveAndReload) {
     doc.MakeChannel(4, 2);
     CT7ZRMchDlgForm form = Open(4);

@@ -1,6 +1,6 @@
 // The channel editors in the whole program: the shown bank follows a file that is opened and the
 // edition that is chosen.
-#include "AppTestSupport.h"
+#include "ProgramRig.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/ListFrame.h"
@@ -9,7 +9,6 @@
 #include "editors/ui/MchSheet.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
-#include "tests/support/RecordingBeeper.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +16,17 @@
 
 namespace {
 
-class MchInProgram : public ::testing::Test {
+class MchInProgram : public ::testing::Test, protected CProgramRig {
 protected:
+    using CProgramRig::Run; // not the test's own
     void SetUp() override {
         RegisterEditors(registry);
-        app = std::make_unique<CT7ZRApp>(
-            AppServices{env.Profile(), prompt, modal, printers, registry, nullptr, &beeper});
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("-Embedding")}));
+        Start({QStringLiteral("-Embedding")});
     }
-    void TearDown() override {
-        app->ExitInstance();
-        app.reset();
-    }
+    void TearDown() override { Stop(); }
     CNode& Mch() { return NodeAtPath(app->GetDocument()->GetRoot(), "Mch"); }
-    CT7ZRListFrame& List() { return *app->GetMainFrame()->GetListFrame(); }
+    CT7ZRListFrame& List() { return *Frame().GetListFrame(); }
     CT7ZRMchSheet& Shown() { return dynamic_cast<CT7ZRMchSheet&>(*List().GetActiveView()); }
-    bool Run(int id) { return app->GetMainFrame()->Router().Execute(id); }
-
-    CTestEnvironment env;
-    CScriptedPrompt prompt;
-    CScriptedModal modal;
-    CRecordedPrinters printers;
-    CEditorRegistry registry;
-    CRecordingBeeper beeper;
-    std::unique_ptr<CT7ZRApp> app;
 };
 
 TEST_F(MchInProgram, TheShownBankFollowsAnOpenedFile) {

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +158,15 @@ inline void ExpectTextsShowWhole(CTemplateDialog& dialog) {
                       w->width())
                 << where;
         } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
-            EXPECT_LE(box->sizeHint().width(), box->width()) << where; // indicator and text
+            // The room beside the indicator (the size hint asks a focus frame's margin besides).
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const auto room = qobject_cast<QRadioButton*>(box) ? QStyle::SE_RadioButtonContents
+                                                               : QStyle::SE_CheckBoxContents;
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()),
+                      box->style()->subElementRect(room, &option, box).width())
+                << where;
         }
     }
 }

@@ -38,6 +38,7 @@ TEST_P(MchDlgView, EveryControlIsReachedByKeyboardAndNamedByItsLabel) {
     dialog->InitDialog();
     EXPECT_EQ(dialog->windowTitle(), "Edit Memory CH");
     ExpectNamedAndReachable(*dialog);
+    ExpectTextsShowWhole(*dialog);
 }
 
 TEST_P(MchDlgView, AChannelNotInUseOpensOffAndTypingAFrequencySwitchesItOn) {
@@ -125,6 +126,15 @@ TEST_P(MchDlgView, PwrSaveIsOffInASmarTrunkBank) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, MchDlgView, ::testing::Values(kEditionLMR, kEditionPMR),
                          [](const auto& info) { return info.param == kEditionPMR ? "PMR" : "LMR"; });
+
+TEST(MakerReservedDlgView, EveryControlIsReachedByKeyboardNamedByItsLabelAndShownWhole) {
+    CTestDocument doc;
+    CT7ZRMakerReservedDlg dialog(doc.Shell());
+    dialog.InitDialog();
+    EXPECT_EQ(dialog.windowTitle(), "Maker Reserved");
+    ExpectNamedAndReachable(dialog);
+    ExpectTextsShowWhole(dialog);
+}
 
 TEST(MakerReservedDlgView, OpensTheTimersAndOkStoresAndMarksTheDocument) {
     CTestDocument doc;

@@ -1,6 +1,7 @@
 #include "editors/ui/TemplateDialog.h"
 #include "EditorTestSupport.h"
 #include "editors/ExampleForm.h"
+#include "editors/ui/GroupFrame.h"
 #include "editors/ui/ToneCodeCombo.h"
 #include "model/CloneManager.h"
 
@@ -15,6 +16,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +141,49 @@ TEST_F(TemplateDialogTest, GroupBoxesAreSiblingsBehindTheControlsTheyFrame) {
     // Lower in the stacking order: a click inside the box reaches the edit.
     QPoint inside = c.Control(kText)->geometry().center();
     EXPECT_EQ(dialog.childAt(inside), c.Control(kText));
+}
+
+// A group's frame line runs through its title, so the first row of controls inside stays clear of it.
+TEST(TemplateLayoutTest, EveryControlInsideAGroupStartsBelowItsFrameLine) {
+    for (const CDialogTemplate* t : AllDialogTemplates()) {
+        CTemplateDialog dialog(*t);
+        const CDialogUnits& units = dialog.Controls().Units();
+        auto pixels = [&](const CControlTemplate& c) {
+            CUnitRect r = LaidOutRect(c);
+            return units.Rect(r.x, r.y, r.cx, r.cy);
+        };
+        const QList<CGroupFrame*> frames = dialog.findChildren<CGroupFrame*>();
+        for (const CControlTemplate& g : t->controls) {
+            if (g.kind != ControlKind::GroupBox) continue;
+            const QRect box = pixels(g);
+            auto frame = std::find_if(frames.begin(), frames.end(),
+                                      [&](CGroupFrame* f) { return f->geometry() == box; });
+            ASSERT_NE(frame, frames.end()) << t->caption << " group " << g.id;
+            const int line = box.top() + (*frame)->FrameTop();
+            for (const CControlTemplate& c : t->controls) {
+                const bool inside =
+                    &c != &g && c.x >= g.x && c.x + c.cx <= g.x + g.cx && c.y > g.y && c.y < g.y + g.cy;
+                if (!inside) continue;
+                EXPECT_GT(pixels(c).top(), line)
+                    << t->caption << " " << t->id << " control " << c.id << " in group " << g.id;
+            }
+        }
+    }
+}
+
+TEST_F(TemplateDialogTest, AGroupDrawsItsFrameLineThroughItsTitle) {
+    CTemplateDialog dialog(kTemplate);
+    auto* box = dynamic_cast<CGroupFrame*>(dialog.Controls().Control(kTextBox));
+    ASSERT_NE(box, nullptr);
+    const QImage image = box->grab().toImage();
+    const QColor window = dialog.palette().color(QPalette::Window);
+    const int right = box->width() - 3;
+    // The line at half the title's height, nothing above it; the title interrupts it on the left.
+    EXPECT_EQ(box->FrameTop(), box->fontMetrics().height() / 2);
+    EXPECT_NE(image.pixelColor(right, box->FrameTop()), window);
+    EXPECT_EQ(image.pixelColor(right, box->FrameTop() - 2), window);
+    EXPECT_EQ(image.pixelColor(box->fontMetrics().averageCharWidth() + 1, box->FrameTop()), window);
+    EXPECT_NE(image.pixelColor(right, box->height() - 2), window); // the bottom line
 }
 
 TEST_F(TemplateDialogTest, TypingRunsTheLiveFilterWithTheCaretRule) {
