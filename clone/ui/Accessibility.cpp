@@ -1,6 +1,7 @@
 #include "clone/ui/Accessibility.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -10,12 +11,29 @@
 #include <stdexcept>
 
 namespace {
+AccessibleEventSink eventSink = &QAccessible::updateAccessibility;
+
 // A combo box as Qt's own interface describes it, except that an accessible name given to the combo
 // is its name. Qt's interface cannot be wrapped (it is made only for the cache that then holds it),
 // so this one restates it: the tests hold each property against Qt's.
-class CComboBoxAccessible : public QAccessibleWidget {
+//
+// Named so, a list no longer carries its entry in its name, and Qt's bridge passes no value for a
+// combo box: a named list that cannot be typed in tells its entry as read-only text instead, and
+// tells a change of entry as a change of that text. (An editable combo's edit tells its own text.)
+class CComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit CComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit CComboBoxAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox), shown(combo->currentText()) {
+        entryChanged = QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                                        [this](const QString& now) { EntryChanged(now); });
+    }
+    ~CComboBoxAccessible() override { QObject::disconnect(entryChanged); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && TellsEntryAsText())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         QString str;
@@ -88,12 +106,50 @@ public:
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The entry as text: read only, with no caret, selection or attributes, and no place on the
+    // screen told for a single character.
+    QString text(int startOffset, int endOffset) const override {
+        const QString entry = Combo()->currentText();
+        startOffset = qBound(0, startOffset, int(entry.size()));
+        endOffset = qBound(startOffset, endOffset, int(entry.size()));
+        return entry.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Combo()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(object()); }
+    // Where the name is ours (Qt names a list by its entry and so needs no text for it).
+    bool TellsEntryAsText() const { return !Combo()->isEditable() && !Combo()->accessibleName().isEmpty(); }
     bool PopupShown() const { return Combo()->view()->isVisible(); }
     static bool IsOpenAction(const QString& action) {
         return action == showMenuAction() || action == pressAction();
     }
+
+    void EntryChanged(const QString& now) {
+        if (TellsEntryAsText()) {
+            QAccessibleTextUpdateEvent event(Combo(), 0, shown, now);
+            eventSink(&event);
+        }
+        shown = now;
+    }
+
+    QString shown; // the entry as last told
+    QMetaObject::Connection entryChanged;
 };
 
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
@@ -115,4 +171,10 @@ void InstallAccessibleInterfaces() {
 
 void RemoveAccessibleInterfaces() {
     QAccessible::removeFactory(CreateInterface);
+}
+
+AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink) {
+    AccessibleEventSink replaced = eventSink;
+    eventSink = sink ? sink : &QAccessible::updateAccessibility;
+    return replaced;
 }

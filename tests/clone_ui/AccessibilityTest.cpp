@@ -1,5 +1,6 @@
 // A combo box tells a screen reader the name it was given; everything else it tells is what Qt's own
-// interface tells, held here against Qt's interface of a twin combo.
+// interface tells, held here against Qt's interface of a twin combo, but for the entry of a named
+// list told as text.
 #include "clone/ui/Accessibility.h"
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -132,6 +134,15 @@ protected:
     // The name given, else the one Qt tells.
     std::string ExpectedName() { return *GetParam().name ? GetParam().name : Text(qt, QAccessible::Name); }
 
+    // What Qt tells of its twin, and a named list's entry as text besides: Qt's name carries the entry
+    // (so Qt tells no text), ours carries the label.
+    std::map<std::string, std::string> AsQtTellsIt() {
+        std::map<std::string, std::string> d = Described(qt, qtCombo);
+        if (*GetParam().name && !GetParam().editable)
+            d["interface " + std::to_string(QAccessible::TextInterface)] = "yes";
+        return d;
+    }
+
     QWidget window;
     QComboBox* qtCombo;
     QComboBox* ourCombo;
@@ -142,7 +153,7 @@ protected:
 TEST_P(ComboAccessibility, TheNameGivenNamesItAndAllElseIsAsQtTellsIt) {
     ASSERT_NE(qt, ours);
     EXPECT_EQ(Text(ours, QAccessible::Name), ExpectedName());
-    EXPECT_EQ(Described(ours, ourCombo), Described(qt, qtCombo));
+    EXPECT_EQ(Described(ours, ourCombo), AsQtTellsIt());
 
     // Dropped (a list with entries) and closed by either action, one combo after the other; the name
     // stays.
@@ -150,7 +161,7 @@ TEST_P(ComboAccessibility, TheNameGivenNamesItAndAllElseIsAsQtTellsIt) {
          {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}) {
         qt->actionInterface()->doAction(action);
         const bool qtDropped = qtCombo->view()->isVisible();
-        auto qtNow = Described(qt, qtCombo);
+        auto qtNow = AsQtTellsIt();
         qt->actionInterface()->doAction(action);
         ours->actionInterface()->doAction(action);
         EXPECT_EQ(ourCombo->view()->isVisible(), qtDropped) << action.toStdString();
@@ -165,7 +176,7 @@ TEST_P(ComboAccessibility, TheNameGivenNamesItAndAllElseIsAsQtTellsIt) {
     if (ourCombo->isEditable() || ourCombo->count() < 2) return;
     for (QComboBox* combo : {qtCombo, ourCombo}) combo->setCurrentIndex((combo->currentIndex() + 1) % 2);
     EXPECT_EQ(Text(ours, QAccessible::Value), ourCombo->currentText().toStdString());
-    EXPECT_EQ(Described(ours, ourCombo), Described(qt, qtCombo));
+    EXPECT_EQ(Described(ours, ourCombo), AsQtTellsIt());
     EXPECT_EQ(Text(ours, QAccessible::Name), ExpectedName());
 }
 
@@ -175,6 +186,98 @@ INSTANTIATE_TEST_SUITE_P(Combos, ComboAccessibility, ::testing::ValuesIn(kCases)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
     return name;
 });
+
+// The text changes posted while it lives, as a reader hears them: where, what went, what came, and
+// whether the object then tells text (the bridge drops a text change of an object that tells none).
+class CTextChanges {
+public:
+    CTextChanges() { previous = SetAccessibleEventSink(&Record); }
+    ~CTextChanges() { SetAccessibleEventSink(previous); }
+    CTextChanges(const CTextChanges&) = delete;
+    CTextChanges& operator=(const CTextChanges&) = delete;
+
+    // Those of object, taken.
+    std::vector<std::string> Take(QObject* object) {
+        std::vector<std::string> of;
+        for (auto& [o, change] : seen)
+            if (o == object) of.push_back(change);
+        seen.clear();
+        return of;
+    }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::TextUpdated) {
+            auto* u = static_cast<QAccessibleTextUpdateEvent*>(event);
+            QAccessibleInterface* a = event->accessibleInterface();
+            seen.emplace_back(event->object(), std::to_string(u->changePosition()) + " '" +
+                                                   u->textRemoved().toStdString() + "' -> '" +
+                                                   u->textInserted().toStdString() + "'" +
+                                                   (a && a->textInterface() ? "" : " untold"));
+        } else if (event->type() == QAccessible::TextInserted || event->type() == QAccessible::TextRemoved) {
+            seen.emplace_back(event->object(), "inserted or removed");
+        }
+        previous(event);
+    }
+    static inline AccessibleEventSink previous = nullptr;
+    static inline std::vector<std::pair<QObject*, std::string>> seen;
+};
+
+// A closed named list tells its entry as text, follows each change of entry and tells it as a change
+// of that text, while its name stays its label.
+TEST(OurComboAccessibility, ANamedListTellsItsEntryAsText) {
+    QComboBox combo;
+    combo.addItems({"One", "Two", "Three"});
+    combo.setAccessibleName("Mode");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&combo);
+    QAccessibleTextInterface* text = a->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "One");
+    EXPECT_EQ(text->text(1, 99).toStdString(), "ne");
+    CTextChanges changes;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* entry;
+    } steps[] = {
+        {"another entry chosen", [&] { combo.setCurrentIndex(2); }, "Three"},
+        {"the chosen entry renamed", [&] { combo.setItemText(2, "Drei"); }, "Drei"},
+        {"no entry chosen", [&] { combo.setCurrentIndex(-1); }, ""},
+        {"an entry chosen again", [&] { combo.setCurrentIndex(0); }, "One"},
+    };
+    std::string before = "One";
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), step.entry) << step.what;
+        EXPECT_EQ(Text(a, QAccessible::Name), "Mode") << step.what;
+        EXPECT_EQ(changes.Take(&combo),
+                  (std::vector<std::string>{"0 '" + before + "' -> '" + step.entry + "'"}))
+            << step.what;
+        before = step.entry;
+    }
+}
+
+// Qt's list named by its entry, and an editable combo (its edit tells its text), tell none; a list
+// named later tells its entry from then on.
+TEST(OurComboAccessibility, OnlyANamedListTellsItsEntryAsText) {
+    for (bool editable : {false, true}) {
+        QComboBox combo;
+        combo.setEditable(editable);
+        combo.addItems({"One", "Two"});
+        if (editable) combo.setAccessibleName("RX");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&combo);
+        CTextChanges changes;
+        combo.setCurrentIndex(1);
+        EXPECT_EQ(a->textInterface(), nullptr) << editable;
+        EXPECT_EQ(changes.Take(&combo), std::vector<std::string>{}) << editable;
+        if (editable) continue;
+        combo.setAccessibleName("Mode");
+        combo.setCurrentIndex(0);
+        ASSERT_NE(a->textInterface(), nullptr);
+        EXPECT_EQ(a->textInterface()->text(0, 3).toStdString(), "One");
+        EXPECT_EQ(changes.Take(&combo), (std::vector<std::string>{"0 'Two' -> 'One'"}));
+    }
+}
 
 // Qt's own interface names a list by its entry on Linux: the reason for ours. Should a later Qt name
 // it by its accessible name, ours can go.

@@ -117,7 +117,8 @@ inline void ExpectNamedAndReachable(CTemplateDialog& dialog) {
         const std::string name = AccessibleName(t, static_cast<int>(i));
         EXPECT_FALSE(name.empty()) << where;
         EXPECT_EQ(w->accessibleName().toStdString(), name) << where;
-        // A list tells screen readers its entry as its text, and its label by the labelled-by relation.
+        // A list tells its label by the labelled-by relation too (its name, the label as well, comes from
+        // the program's own combo interface and is held in the dialog accessibility test).
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(a, nullptr) << where;
         if (qobject_cast<QComboBox*>(w)) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program as a screen reader meets it, through Qt's AT-SPI bridge on a private X server and
 # session bus: the Common Setting sheet opened from the View menu carries its title, and every control
-# on its pages is named by its label (lists too, whatever entry they show), never by its entry.
+# on its pages is named by its label (lists too, whatever entry they show), never by its entry; a closed
+# list tells its entry as text, and a change of entry (the mouse wheel over it) as a change of that
+# text, its name staying its label.
 # Usage: AccessibleNames.sh PATH-TO-WKT7ZR
 set -u
 program=$1
@@ -19,6 +21,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 cat >"$work/check.py" <<'PY'
 import subprocess, sys, time
 import pyatspi
+from gi.repository import GLib
 
 pid = int(sys.argv[1])
 
@@ -60,12 +63,12 @@ if dialog is None:
     sys.exit(1)
 
 controls = {"combo box", "text", "check box", "radio button", "push button", "spin button"}
-faults, lists = [], 0
+faults, lists, told, shown = [], 0, 0, []
 def labels_of(a):
     return [r.getTarget(i).name for r in a.getRelationSet()
             if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
 def walk(a):
-    global lists
+    global lists, told
     role = a.getRoleName()
     if role in controls:
         labels = labels_of(a)
@@ -75,6 +78,13 @@ def walk(a):
             lists += 1
             entries = [e.name for e in a.getChildAtIndex(0) if e is not None]
             named = named and a.name not in entries
+            if a.childCount == 1: # closed and not editable (an editable one has its edit besides)
+                entry = a.queryText().getText(0, -1)
+                if entries and entry not in entries:
+                    faults.append("combo box %r tells %r as its entry, not one of %r" % (a.name, entry, entries))
+                told += entry in entries
+                if len(entries) > 1 and a.getState().contains(pyatspi.STATE_SHOWING):
+                    shown.append((a, entries))
         if not named:
             faults.append("%s %r, labelled %r" % (role, a.name, labels))
     for child in a:
@@ -83,10 +93,36 @@ def walk(a):
 walk(dialog)
 for fault in faults:
     print("not named by its label:", fault)
-if lists == 0:
-    print("no list found in the sheet")
+if lists == 0 or told == 0 or not shown:
+    print("no list found in the sheet that tells its entry (%d lists, %d entries told, %d shown)" % (lists, told, len(shown)))
     sys.exit(1)
-print("Common Setting: %d lists among the controls, %d not named by their labels" % (lists, len(faults)))
+print("Common Setting: %d lists among the controls, %d not named by their labels, %d tell their entry"
+      % (lists, len(faults), told))
+
+# The wheel over a shown list chooses another entry: the reader hears the new entry as a text change.
+combo, entries = shown[0]
+name, before = combo.name, combo.queryText().getText(0, -1)
+changes = []
+def heard(event):
+    if event.source == combo:
+        changes.append((event.type, event.any_data))
+def pump(seconds, done=lambda: False):
+    end = time.time() + seconds
+    while time.time() < end and not done():
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.05)
+pyatspi.Registry.registerEventListener(heard, "object:text-changed")
+pump(1) # the program learns that someone listens
+box = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+step = "5" if entries.index(before) + 1 < len(entries) else "4" # down, or up at the last entry
+subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 3), str(box.y + box.height // 2), "click", step])
+pump(20, lambda: any(t.endswith("insert") for t, _ in changes))
+after = combo.queryText().getText(0, -1)
+inserted = [d for t, d in changes if t.endswith("insert")]
+print("list %r: %r, after the wheel %r, heard %r" % (name, before, after, changes))
+if after == before or after not in entries or combo.name != name or inserted != [after]:
+    print("the change of entry was not told as a change of the list's text")
+    faults.append(name)
 sys.exit(1 if faults else 0)
 PY
 
