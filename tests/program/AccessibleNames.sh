@@ -86,13 +86,13 @@ def walk(a):
                 if len(entries) > 1 and a.getState().contains(pyatspi.STATE_SHOWING):
                     shown.append((a, entries))
         if not named:
-            faults.append("%s %r, labelled %r" % (role, a.name, labels))
+            faults.append("not named by its label: %s %r, labelled %r" % (role, a.name, labels))
     for child in a:
         if child is not None:
             walk(child)
 walk(dialog)
 for fault in faults:
-    print("not named by its label:", fault)
+    print(fault)
 if lists == 0 or told == 0 or not shown:
     print("no list found in the sheet that tells its entry (%d lists, %d entries told, %d shown)" % (lists, told, len(shown)))
     sys.exit(1)
@@ -121,8 +121,8 @@ after = combo.queryText().getText(0, -1)
 inserted = [d for t, d in changes if t.endswith("insert")]
 print("list %r: %r, after the wheel %r, heard %r" % (name, before, after, changes))
 if after == before or after not in entries or combo.name != name or inserted != [after]:
-    print("the change of entry was not told as a change of the list's text")
-    faults.append(name)
+    faults.append("the change of entry was not told as a change of the list's text")
+    print(faults[-1])
 sys.exit(1 if faults else 0)
 PY
 
