@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils locales-all
   xvfb openbox xdotool x11-utils
+  dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

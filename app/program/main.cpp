@@ -5,6 +5,7 @@
 #include "app/QtPrinterDC.h"
 #include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
+#include "clone/ui/Accessibility.h"
 #include "clone/ui/MessageBoxPrompt.h"
 #include "clone/ui/SettingsProfile.h"
 #include "model/StringTable.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    InstallAccessibleInterfaces();
     QApplication::setOrganizationName(QStringLiteral("Vorn"));
     // No display name: Qt would append it to every window title ("Open — WK-T7ZR").
     QApplication::setApplicationName(QString::fromStdString(LoadString(IDS_APP_TITLE)));

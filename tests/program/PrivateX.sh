@@ -1,0 +1,15 @@
+# Sourced by the tests that run the program on X. private_x SIZE makes the program's own config,
+# runtime and temporary folders in $work (exported as XDG_CONFIG_HOME, XDG_RUNTIME_DIR, TMPDIR and
+# HOME) and starts an Xvfb of SIZE (e.g. 1024x768) on a display of its own: DISPLAY and
+# QT_QPA_PLATFORM=xcb exported, $xvfb its process. The test ends with status 1 when it does not start.
+private_x() {
+  mkdir -p "$work/config" "$work/runtime" "$work/tmp"
+  chmod 700 "$work/runtime"
+  exec 3<>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb
+  export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp HOME=$work
+}
