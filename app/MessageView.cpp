@@ -12,11 +12,14 @@ CMessageView::CMessageView(QWidget* parent) : QWidget(parent) {
 }
 
 void CMessageView::SetPrefix(const QString& prefix) {
+    if (prefix == prefix_) return;
     prefix_ = prefix;
     Changed();
 }
 
 void CMessageView::SetSuffix(const QString& suffix) {
+    // A redraw at once costs the whole window's pending drawing: only for a text that changed.
+    if (suffix == suffix_) return;
     suffix_ = suffix;
     Changed();
 }

@@ -127,24 +127,33 @@ CListSheet& ShowFullBank(CT7ZRApp& app) {
     return dynamic_cast<CListSheet&>(*list.GetActiveView());
 }
 
-// Showing a full bank of channels: rows rebuilt for the bank, every row loaded from the tree.
+// The window's pending work done as well, when drawn: the list laid out and drawn.
+void Settle(bool drawn) {
+    if (drawn) QCoreApplication::processEvents();
+}
+
+// Showing a full bank of channels: rows rebuilt for the bank, every row loaded from the tree; with
+// the argument 1 also drawn.
 void BM_ShowFullChannelBank(benchmark::State& state) {
+    const bool drawn = state.range(0) == 1;
     Program program;
     std::unique_ptr<CT7ZRApp> app = program.Start();
     CListSheet& sheet = ShowFullBank(*app);
     CT7ZRListFrame& list = *app->GetMainFrame()->GetListFrame();
     for (auto _ : state) {
         list.ShowView(kItemBank1LMR);
+        Settle(drawn);
         benchmark::DoNotOptimize(sheet.GetCellText(255, 8));
     }
     app->ExitInstance();
 }
-BENCHMARK(BM_ShowFullChannelBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowFullChannelBank)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Delete (arg 0) of the first channel of a full bank through its sheet, or Insert (arg 1) before it;
-// the other command, untimed, puts the bank back.
+// Delete (first argument 0) of the first channel of a full bank through its sheet, or Insert (1)
+// before it, with the second argument 1 also drawn; the other command, untimed, puts the bank back.
 void BM_DeleteInsertInFullChannelBank(benchmark::State& state) {
     const bool insert = state.range(0) == 1;
+    const bool drawn = state.range(1) == 1;
     Program program;
     std::unique_ptr<CT7ZRApp> app = program.Start();
     CListSheet& sheet = ShowFullBank(*app);
@@ -152,6 +161,7 @@ void BM_DeleteInsertInFullChannelBank(benchmark::State& state) {
     auto run = [&](int id) {
         sheet.SelectRow(0);
         router.Execute(id);
+        Settle(drawn);
     };
     if (insert) run(ID_EDIT_DELETE);
     CNode& mch = NodeAtPath(app->GetDocument()->GetRoot(), "Mch");
@@ -165,7 +175,12 @@ void BM_DeleteInsertInFullChannelBank(benchmark::State& state) {
     }
     app->ExitInstance();
 }
-BENCHMARK(BM_DeleteInsertInFullChannelBank)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteInsertInFullChannelBank)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Print of a full bank of channels into a PDF file.
 void BM_PrintFullChannelBankToPdf(benchmark::State& state) {

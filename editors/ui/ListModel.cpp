@@ -1,5 +1,7 @@
 #include "editors/ui/ListModel.h"
 
+#include <QSignalBlocker>
+
 QColor ColorOf(int colorRef) {
     if (colorRef == -1) return {};
     auto c = static_cast<unsigned>(colorRef);
@@ -46,6 +48,15 @@ std::string CListModel::GetCellText(int row, int column) const {
 void CListModel::RowChanged(int row) {
     if (row < 0 || row >= rowCount() || columnCount() == 0) return;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void CListModel::ChangeAllRows(const std::function<void()>& load) {
+    emit layoutAboutToBeChanged();
+    {
+        QSignalBlocker quiet(this);
+        load();
+    }
+    emit layoutChanged();
 }
 
 int CListModel::rowCount(const QModelIndex& parent) const {

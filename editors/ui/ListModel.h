@@ -2,6 +2,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     std::string GetCellText(int row, int column) const;
     // Tells the views that a row's texts changed.
     void RowChanged(int row);
+    // Runs load, which may set the cells of every row, as one change of the whole table: the views
+    // lay it out and redraw it once, instead of once per cell or working out which rows they show.
+    void ChangeAllRows(const std::function<void()>& load);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

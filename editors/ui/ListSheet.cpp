@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSignalBlocker>
 
 namespace {
 constexpr int kMaxEditText = 127;
@@ -151,14 +150,9 @@ void CListSheet::OnUpdate(CView* sender, CView* hint) {
 }
 
 void CListSheet::ReloadAllRows() {
-    {
-        // One change for the whole table, not one per cell: the view is redrawn once anyway.
-        QSignalBlocker quiet(&Model());
+    Model().ChangeAllRows([this] {
         for (int row = 0; row < rowCount_; ++row) LoadRow(row);
-    }
-    if (rowCount_ > 0 && GetColumnCount() > 0)
-        emit Model().dataChanged(Model().index(0, 0), Model().index(rowCount_ - 1, GetColumnCount() - 1));
-    viewport()->update();
+    });
     int selected = GetSelectedRow();
     if (selected >= 0) scrollTo(Model().index(selected, 0));
     UpdateStatusText();

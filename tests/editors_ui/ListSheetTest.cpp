@@ -5,6 +5,7 @@
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -36,13 +37,14 @@ public:
         for (int c = 0; c < GetColumnCount(); ++c)
             SetCellText(row, c,
                         c == 0 ? std::to_string(row + 1)
-                               : "r" + std::to_string(row) + "c" + std::to_string(c));
+                               : "r" + std::to_string(row) + "c" + std::to_string(c) + mark);
     }
     void StoreRow(int row) override { stored.push_back(GetCellText(row, GetCurrentColumn())); }
     int GetPrintRowCount() const override { return printRows < 0 ? GetRowCount() : printRows; }
     bool CanPointAt(int row) const override { return row >= 0 && row != refusedRow; }
 
     int loads = 0;
+    std::string mark; // after every text but column 0's
     int printRows = -1;
     int refusedRow = -1;
     std::vector<std::string> stored;
@@ -333,6 +335,22 @@ TEST_F(ListSheetTest, UpdatesFromTheDocumentReloadEveryRow) {
     sheet->loads = 0;
     document.CDocument::UpdateAllViews(&other, nullptr); // a view's own change: the others decide
     EXPECT_EQ(sheet->loads, 0);
+}
+
+TEST_F(ListSheetTest, AReloadRedrawsTheNewTextsKeepsTheSelectionAndTellsScreenReaders) {
+    Make();
+    sheet->SelectRow(3);
+    const QImage before = sheet->viewport()->grab().toImage();
+    sheet->mark = "+++++";
+    sheet->ReloadAllRows();
+    EXPECT_EQ(sheet->GetSelectedRow(), 3);
+    EXPECT_EQ(sheet->currentIndex().row(), 3);
+    EXPECT_EQ(sheet->selectionModel()->selectedRows().size(), 1);
+    EXPECT_NE(sheet->viewport()->grab().toImage(), before);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sheet.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->cellAt(3, 1)->text(QAccessible::Name), "r3c1+++++");
 }
 
 // Pages of the recording printer: the texts of each page's lines.
