@@ -64,14 +64,7 @@ protected:
         std::vector<std::unique_ptr<CTemplateDialog>> all;
         all.push_back(std::make_unique<CT7ZRMchDlg>(GetParam(), shell, 1, 1));
         all.push_back(std::make_unique<CT7ZRMakerReservedDlg>(shell));
-        all.push_back(std::make_unique<CT7ZR2ToneRxCodeDlg>(shell, 1));
-        all.push_back(std::make_unique<CT7ZR2ToneTxCodeDlg>(shell));
-        all.push_back(std::make_unique<CT7ZR2ToneSettingDlg>(shell));
-        all.push_back(std::make_unique<CT7ZR5ToneRxCodeDlg>(shell, 1));
-        all.push_back(std::make_unique<CT7ZR5ToneTxCodeDlg>(shell, 1));
-        all.push_back(std::make_unique<CT7ZR5ToneFormatDlg>(shell, 0));
-        all.push_back(std::make_unique<CT7ZR5ToneUserToneDlg>(shell, 0));
-        all.push_back(std::make_unique<CT7ZR5ToneSettingDlg>(shell));
+        for (auto& tone : ToneEditorDialogs(shell)) all.push_back(std::move(tone));
         all.push_back(std::make_unique<CT7ZRDtmfAutodialDlg>(shell, 1));
         all.push_back(std::make_unique<CT7ZRDtmfSettingDlg>(shell));
         all.push_back(std::make_unique<CT7ZRCtoneDlg>(shell, 1));

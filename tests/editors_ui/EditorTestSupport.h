@@ -5,6 +5,7 @@
 #include "app/AppTestSupport.h"
 #include "editors/ui/ListSheet.h"
 #include "editors/ui/TemplateDialog.h"
+#include "editors/ui/ToneDialogs.h"
 #include "model/CloneManager.h"
 #include "model/ModelManager.h"
 #include "model/Shell.h"
@@ -49,6 +50,20 @@ private:
 
 // A dialog handler of CScriptedModal for a template dialog: script drives it and gives its answer
 // (usually d.Press(IDOK)).
+// Every dialog of the tone editors, made on the document of `shell` (not yet initialised).
+inline std::vector<std::unique_ptr<CTemplateDialog>> ToneEditorDialogs(const ShellContext& shell) {
+    std::vector<std::unique_ptr<CTemplateDialog>> all;
+    all.push_back(std::make_unique<CT7ZR2ToneRxCodeDlg>(shell, 1));
+    all.push_back(std::make_unique<CT7ZR2ToneTxCodeDlg>(shell));
+    all.push_back(std::make_unique<CT7ZR2ToneSettingDlg>(shell));
+    all.push_back(std::make_unique<CT7ZR5ToneRxCodeDlg>(shell, 1));
+    all.push_back(std::make_unique<CT7ZR5ToneTxCodeDlg>(shell, 1));
+    all.push_back(std::make_unique<CT7ZR5ToneFormatDlg>(shell, 0));
+    all.push_back(std::make_unique<CT7ZR5ToneUserToneDlg>(shell, 0));
+    all.push_back(std::make_unique<CT7ZR5ToneSettingDlg>(shell));
+    return all;
+}
+
 inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)> script) {
     return [script = std::move(script)](QDialog& dialog) {
         return script(static_cast<CTemplateDialog&>(dialog));

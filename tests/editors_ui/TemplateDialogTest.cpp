@@ -23,24 +23,14 @@ namespace {
 
 using namespace example;
 
-class ExampleDlg : public CFormDialog {
+class ExampleDlg : public CEditorDialog<CExampleForm> {
 public:
-    ExampleDlg(const ShellContext& shell, int list) : CFormDialog(kTemplate, form_, shell) {
-        form_.list = list;
+    ExampleDlg(const ShellContext& shell, int list) : CEditorDialog(kTemplate, shell, nullptr) {
+        GetForm().list = list;
         Controls().SetTextFilter(kText, FreeTextFilter(12));
         RefreshOnChange(kText);
     }
-    CExampleForm& ExampleForm() { return form_; }
-
-protected:
-    bool OnOK() override {
-        if (!CFormDialog::OnOK()) return false;
-        MarkModified();
-        return true;
-    }
-
-private:
-    CExampleForm form_;
+    CExampleForm& ExampleForm() { return GetForm(); }
 };
 
 class TemplateDialogTest : public ::testing::Test {

@@ -33,18 +33,7 @@ protected:
         return dialog.DoModal(modal);
     }
     // Every dialog of the tone editors, made for the document's edition.
-    std::vector<std::unique_ptr<CTemplateDialog>> AllDialogs() {
-        std::vector<std::unique_ptr<CTemplateDialog>> all;
-        all.push_back(std::make_unique<CT7ZR2ToneRxCodeDlg>(shell, 1));
-        all.push_back(std::make_unique<CT7ZR2ToneTxCodeDlg>(shell));
-        all.push_back(std::make_unique<CT7ZR2ToneSettingDlg>(shell));
-        all.push_back(std::make_unique<CT7ZR5ToneRxCodeDlg>(shell, 1));
-        all.push_back(std::make_unique<CT7ZR5ToneTxCodeDlg>(shell, 1));
-        all.push_back(std::make_unique<CT7ZR5ToneFormatDlg>(shell, 0));
-        all.push_back(std::make_unique<CT7ZR5ToneUserToneDlg>(shell, 0));
-        all.push_back(std::make_unique<CT7ZR5ToneSettingDlg>(shell));
-        return all;
-    }
+    std::vector<std::unique_ptr<CTemplateDialog>> AllDialogs() { return ToneEditorDialogs(shell); }
 
     CTestDocument document;
     ShellContext shell = document.Shell();
