@@ -134,9 +134,8 @@ void CCloneSupportDoc::ClearPathName() {
 
 CCloneSupportDoc::OpenResult CCloneSupportDoc::OnOpenDocument(const std::string& path) {
     CWaitCursor wait;
-    // A clone data file is some 30 KB. A device or a pipe would be read without end (a pipe's open
-    // alone can wait for ever), a huge file into memory whole: only a regular file is read, and only
-    // as far as a clone data file goes.
+    // A device or a pipe would be read without end (a pipe's open alone can wait for ever), a huge
+    // file into memory whole: only a regular file is read, and only as far as a clone data file goes.
     QFile archive(FromUtf8(path));
     if (const QFileInfo info(archive); info.exists() && !info.isFile()) {
         host_.Prompt().MessageBox("Cannot open " + path + ": it is not a regular file.",

@@ -58,7 +58,7 @@ void SelectCurrent(IComboBox& combo, const std::string& current) {
             found = i;
             break;
         }
-        if (found < 0 && item.size() == current.size() && StartsWithNoCase(item, current)) found = i;
+        if (found < 0 && EqualsNoCase(item, current)) found = i;
     }
     if (found >= 0) combo.SetCurSel(found);
 }
