@@ -3,8 +3,6 @@
 #include "Fuzz.h"
 
 #include "model/CloneManager.h"
-#include "model/DefaultImages.h"
-#include "model/ModelManager.h"
 
 #include <memory>
 
@@ -28,15 +26,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uint32_t a = 0; a < image.GetSize(); ++a)
         if (image.GetByte(a) != once.GetByte(a)) FuzzFail("a second pass moved a byte");
     return 0;
-}
-
-std::vector<std::string> FuzzSeeds() {
-    std::vector<std::string> seeds;
-    for (int edition : {kEditionLMR, kEditionPMR}) {
-        CMemoryImage image = BuildT7ZRDefaultImage(edition);
-        seeds.emplace_back(reinterpret_cast<const char*>(image.Data()), image.GetSize());
-    }
-    seeds.emplace_back(0x3000, '\0');
-    seeds.emplace_back(0x3000, '\xFF');
-    return seeds;
 }

@@ -46,22 +46,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hub.CollectImage();
     return 0;
 }
-
-std::vector<std::string> FuzzSeeds() {
-    CT7ZRCloneManager& hub = Hub();
-    CNode& mch = NodeAtPath(*hub.radioData->GetRoot(), "Mch");
-    std::vector<std::string> seeds;
-    auto add = [&](const CT7ZRMchRecord& record) {
-        seeds.emplace_back(reinterpret_cast<const char*>(record.GetBytes().data()), record.GetBytes().size());
-    };
-    add(CT7ZRMchRecord::Read(MchFields(mch, 0)));
-    CNode& f = MchFields(mch, 2);
-    SetChildInt(&f, "ChOn", 1);
-    SetChildText(&f, "FreqRx", "146.52");
-    SetChildString(&f, "Text", "%A%%B");
-    SetChildInt(&f, "CTonRx", 3247);
-    add(CT7ZRMchRecord::Read(f));
-    seeds.emplace_back(CT7ZRMchRecord::kSize, '\xFF');
-    seeds.emplace_back(CT7ZRMchRecord::kSize - 1, '1');
-    return seeds;
-}

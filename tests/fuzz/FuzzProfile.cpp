@@ -22,5 +22,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzFail("a whole number read as another");
     return 0;
 }
-
-std::vector<std::string> FuzzSeeds() { return {"1", " 4 ", "-7", "+38400", "2147483648", "1.5", "0x10", "", "1e3"}; }

@@ -17,8 +17,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (bytes.GetAt(2) != bytes.GetLength() - 4) FuzzFail("accepted record with a bad count");
     return 0;
 }
-
-std::vector<std::string> FuzzSeeds() {
-    // Address 0x0000, 4 bytes 01 02 03 04, checksum.
-    return {"00000401020304F2", "0080100000000000000000000000000000000070", "0000", "zz", ""};
-}

@@ -1,9 +1,14 @@
 #include "Fuzz.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <system_error>
 
 namespace {
 std::string Mutate(std::string input, std::mt19937& random) {
@@ -33,35 +38,62 @@ std::string Mutate(std::string input, std::mt19937& random) {
     }
     return input;
 }
+
+bool ReadFile(const std::filesystem::path& path, std::string& input) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    input = text.str();
+    return true;
+}
+
+// A file, or every file of a folder (a corpus) in name order.
+bool AddInputs(const char* argument, std::vector<std::string>& inputs) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(argument, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(argument, error))
+            if (entry.is_regular_file(error)) files.push_back(entry.path());
+        if (error) return false;
+        std::sort(files.begin(), files.end());
+    } else {
+        files.emplace_back(argument);
+    }
+    for (const auto& file : files) {
+        std::string input;
+        if (!ReadFile(file, input)) return false;
+        inputs.push_back(std::move(input));
+    }
+    return true;
+}
 } // namespace
 
-// Usage: fuzz_x [--runs N] [FILE...]. Files are run as they are; then the seeds and N mutations.
+// Usage: fuzz_x [--runs N] [FILE|FOLDER...]. Each input is run as it is, then N mutations of them.
 int main(int argc, char** argv) {
     long runs = 1000;
+    std::vector<std::string> inputs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::strtol(argv[++i], nullptr, 10);
             continue;
         }
-        std::FILE* file = std::fopen(argv[i], "rb");
-        if (!file) {
-            std::fprintf(stderr, "cannot open %s\n", argv[i]);
+        if (!AddInputs(argv[i], inputs)) {
+            std::fprintf(stderr, "cannot read %s\n", argv[i]);
             return 2;
         }
-        std::string input;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) input.append(buffer, n);
-        std::fclose(file);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     }
-    std::vector<std::string> seeds = FuzzSeeds();
-    for (const std::string& seed : seeds)
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(seed.data()), seed.size());
+    if (inputs.empty()) {
+        std::fprintf(stderr, "no inputs: name the target's corpus\n");
+        return 2;
+    }
+    for (const std::string& input : inputs)
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     std::mt19937 random(20261226);
-    for (long i = 0; i < runs && !seeds.empty(); ++i) {
-        std::string input = Mutate(seeds[random() % seeds.size()], random);
+    for (long i = 0; i < runs; ++i) {
+        std::string input = Mutate(inputs[random() % inputs.size()], random);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     }
-    std::printf("%ld inputs\n", runs + static_cast<long>(seeds.size()));
+    std::printf("%zu inputs and %ld mutations\n", inputs.size(), runs);
     return 0;
 }
