@@ -33,8 +33,17 @@ bool SameName(const std::string& a, const std::string& b) {
 
 struct IniText {
     std::vector<std::string> lines; // without their line ends
-    bool crlf = false;              // the file's own line ends
-    bool finalNewline = true;
+    // Each line's own end ("\r\n", "\n", or what the last line has without a line feed), written
+    // back as it was: a line the write does not change keeps every byte.
+    std::vector<std::string> ends;
+    std::string eol = "\n"; // the file's line end (its first line's), for the lines a write adds
+
+    void Insert(size_t at, const std::string& line) {
+        // A last line without its line end gets one when a line follows it.
+        if (at == lines.size() && at > 0 && ends[at - 1].find('\n') == std::string::npos) ends[at - 1] = eol;
+        lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), line);
+        ends.insert(ends.begin() + static_cast<ptrdiff_t>(at), eol);
+    }
 };
 
 bool Load(const std::string& path, IniText& ini) {
@@ -44,20 +53,18 @@ bool Load(const std::string& path, IniText& ini) {
     ss << in.rdbuf();
     const std::string text = ss.str();
     size_t pos = 0;
-    bool first = true;
     while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
+        const size_t nl = text.find('\n', pos);
         std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        std::string end = nl == std::string::npos ? "" : "\n";
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
-            if (first) ini.crlf = true;
+            end.insert(0, 1, '\r');
         }
-        first = false;
+        if (ini.lines.empty() && !end.empty() && end[0] == '\r') ini.eol = "\r\n";
         ini.lines.push_back(line);
-        if (nl == std::string::npos) {
-            ini.finalNewline = false;
-            break;
-        }
+        ini.ends.push_back(end);
+        if (nl == std::string::npos) break;
         pos = nl + 1;
     }
     return true;
@@ -115,11 +122,7 @@ bool MakeFolder(const std::string& path) {
 bool Save(const std::string& path, const IniText& ini) {
     if (!MakeFolder(path)) return false;
     std::string text;
-    const char* eol = ini.crlf ? "\r\n" : "\n";
-    for (size_t i = 0; i < ini.lines.size(); ++i) {
-        text += ini.lines[i];
-        if (i + 1 < ini.lines.size() || ini.finalNewline) text += eol;
-    }
+    for (size_t i = 0; i < ini.lines.size(); ++i) text += ini.lines[i] + ini.ends[i];
     const std::string temp = path + ".new";
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
@@ -170,9 +173,8 @@ bool WriteString(const std::string& section, const std::string& key, const std::
     const std::string line = Trim(key) + "=" + value;
     const int header = FindSection(ini, section);
     if (header < 0) {
-        ini.lines.push_back("[" + section + "]");
-        ini.lines.push_back(line);
-        ini.finalNewline = true;
+        ini.Insert(ini.lines.size(), "[" + section + "]");
+        ini.Insert(ini.lines.size(), line);
         return Save(path, ini);
     }
     const size_t end = SectionEnd(ini, header);
@@ -186,8 +188,7 @@ bool WriteString(const std::string& section, const std::string& key, const std::
     // After the section's last non-empty line.
     size_t at = end;
     while (at > static_cast<size_t>(header) + 1 && Trim(ini.lines[at - 1]).empty()) --at;
-    ini.lines.insert(ini.lines.begin() + static_cast<ptrdiff_t>(at), line);
-    if (at == ini.lines.size() - 1) ini.finalNewline = true;
+    ini.Insert(at, line);
     return Save(path, ini);
 }
 

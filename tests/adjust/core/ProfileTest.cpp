@@ -71,6 +71,42 @@ TEST_F(AdjustProfileFiles, NamesIgnoreCaseAndOtherLinesAreKept) {
               "ComAutoRelease=5\r\n\r\n[tail]\r\nx=1\r\n");
 }
 
+// A line a write does not change keeps its own line end: read again, every other value is what it
+// was, and writing the same value twice leaves the file as the first write did.
+TEST_F(AdjustProfileFiles, AWriteKeepsEveryOtherLineToTheByte) {
+    const struct {
+        const char* name;
+        std::string text, written;
+    } cases[] = {
+        {"a CR LF line and a CR CR LF line in a file of LF lines",
+         "[OPTION]\nDevice1=/dev/ttyUSB0\r\nDevice2=/dev/x\r\r\nComPort=1\n",
+         "[OPTION]\nDevice1=/dev/ttyUSB0\r\nDevice2=/dev/x\r\r\nComPort=7\n"},
+        {"an LF line in a file of CR LF lines", "[OPTION]\r\nDevice1=a\nComPort=1\r\n",
+         "[OPTION]\r\nDevice1=a\nComPort=7\r\n"},
+        {"a last line without its line end", "[OPTION]\r\nDevice1=a",
+         "[OPTION]\r\nDevice1=a\r\nComPort=7\r\n"},
+        {"the key on a last line without its line end", "[OPTION]\nComPort=1", "[OPTION]\nComPort=7"},
+        {"a last line ending in CR alone", "[OPTION]\nDevice1=a\r", "[OPTION]\nDevice1=a\nComPort=7\n"},
+        {"a new section after a last line without its line end", "[other]\r\nx=1",
+         "[other]\r\nx=1\r\n[OPTION]\r\nComPort=7\r\n"},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        std::string device1, device2;
+        privprofile::GetString("OPTION", "Device1", "", device1, 255, File());
+        privprofile::GetString("OPTION", "Device2", "", device2, 255, File());
+        EXPECT_TRUE(profile.saveData("ComPort", int16_t{7})) << c.name;
+        EXPECT_EQ(Read(), c.written) << c.name;
+        EXPECT_TRUE(profile.saveData("ComPort", int16_t{7})) << c.name;
+        EXPECT_EQ(Read(), c.written) << c.name;
+        std::string after1, after2;
+        privprofile::GetString("OPTION", "Device1", "", after1, 255, File());
+        privprofile::GetString("OPTION", "Device2", "", after2, 255, File());
+        EXPECT_EQ(after1, device1) << c.name;
+        EXPECT_EQ(after2, device2) << c.name;
+    }
+}
+
 TEST_F(AdjustProfileFiles, EmptyValueAndBadNumberLeaveTheVariable) {
     Write("[OPTION]\nComPort=\nComAutoRelease=abc\nBig=70000\nHex=&H10\nHalf=2.5\n");
     ProfileValue v = int16_t{7};
