@@ -1,10 +1,10 @@
-#include "AppTestSupport.h"
-#include "app/CommandIds.h"
-#include "app/View.h"
+#include "docview/CommandIds.h"
+#include "docview/View.h"
 #include "model/DefaultImages.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
+#include "tests/support/ShellRig.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/ListFrame.h"
-#include "AppTestSupport.h"
-#include "app/EditorRegistry.h"
+#include "docview/EditorRegistry.h"
+#include "tests/support/ShellRig.h"
 
 #include <QLabel>
 
