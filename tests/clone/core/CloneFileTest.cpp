@@ -311,9 +311,77 @@ TEST_F(CloneFileManagerTest, ImportWholeImageTakesOnlyAFileThatNamesEveryAddress
     EXPECT_EQ(files->ImportWholeImage(path), "OK");
     EXPECT_EQ(hub->Image().GetByte(0x0000), 3);
     EXPECT_EQ(hub->Image().GetByte(0x0081), 0xFE);
-    // File Open still takes a partial file.
+    // The plain load still takes a partial file.
     WriteAll(path, "23360100\r\n#\r\n00800201FE\r\n");
     EXPECT_EQ(files->ImportFile(path), "OK");
+}
+
+// What File Open loads: a file must name every address of the ranges given, or the addresses it left
+// out would keep the bytes the image held before.
+TEST_F(CloneFileManagerTest, LoadCoveringImageRefusesAFileThatLeavesOutAnAddressOfTheRanges) {
+    FillPattern(hub->Image(), 3);
+    ASSERT_EQ(Save(hub->Image()), "OK");
+    const std::vector<std::string> lines = SplitCrLf(ReadAll(path));
+    ASSERT_EQ(lines.size(), 770u);
+    auto join = [&](size_t from, size_t to) {
+        std::string text;
+        for (size_t i = from; i < to; ++i) text += lines[i] + "\r\n";
+        return text;
+    };
+    const std::string head = join(0, 2), whole = join(0, 770);
+    std::string reversed = head, longLines = head;
+    for (size_t i = 769; i >= 2; --i) reversed += lines[i] + "\r\n";
+    // Lines of up to 255 bytes, across the 16-byte blocks Save keeps to.
+    for (uint32_t a = 0; a < 0x3000; a += 255) {
+        const uint32_t n = std::min<uint32_t>(255, 0x3000 - a);
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "%04X%02X", a, n);
+        longLines += prefix + Hex(hub->Image(), a, n) + "\r\n";
+    }
+    const std::vector<CloneAddressRange> fromWrite = {{0x0080, 0x2FFF}, kCloneRangeEnd};
+    const std::vector<CloneAddressRange> saved(std::begin(kFileSaveRanges), std::end(kFileSaveRanges));
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<CloneAddressRange> ranges;
+        const char* status;
+    } cases[] = {
+        {"whole", whole, saved, "OK"},
+        {"whole, lines in reverse order and one twice", reversed + lines[500] + "\r\n", saved, "OK"},
+        {"whole, in long lines", longLines, saved, "OK"},
+        {"398 of 768 data lines", join(0, 2 + 398), saved, "NOT_ENOUGH_DATA"},
+        {"the last line missing", join(0, 769), saved, "NOT_ENOUGH_DATA"},
+        {"the last byte missing",
+         join(0, 769) + lines[769].substr(0, 4) + "0F" + lines[769].substr(6, 30) + "\r\n", saved,
+         "NOT_ENOUGH_DATA"},
+        {"only the header and the comment", head, saved, "NOT_ENOUGH_DATA"},
+        {"only from 0x0080", head + join(2 + 8, 770), saved, "NOT_ENOUGH_DATA"},
+        {"only from 0x0080, which is all that is asked", head + join(2 + 8, 770), fromWrite, "OK"},
+        {"a bad line after all that is asked", head + join(2 + 8, 770) + "0080\r\n", fromWrite,
+         "FORMAT_ERROR"},
+    };
+    for (const auto& c : cases) {
+        WriteAll(path, c.text);
+        CMemoryImage image(0x3000), before(0x3000);
+        FillPattern(image, 8);
+        before.CopyFrom(image);
+        std::string status;
+        EXPECT_EQ(files->LoadCoveringImage(status, path, image, c.ranges), c.status) << c.name;
+        const CMemoryImage& expected = status == "OK" ? hub->Image() : before;
+        for (const CloneAddressRange& range : c.ranges) {
+            if (range.first >= 0x3000) break;
+            EXPECT_EQ(Hex(image, range.first, range.last - range.first + 1),
+                      Hex(expected, range.first, range.last - range.first + 1))
+                << c.name;
+        }
+        EXPECT_EQ(Hex(image, 0, 0x3000) == Hex(before, 0, 0x3000), status != "OK") << c.name;
+    }
+
+    // The ranges hold for that load only.
+    WriteAll(path, head);
+    CMemoryImage image(0x3000);
+    std::string status;
+    EXPECT_EQ(Load(image), "OK");
 }
 
 // Reading: every file starts from the same image; a failed read must leave it exactly as it was, even
@@ -625,6 +693,28 @@ TEST(CloneFileConverterTest, CoverageOfTheLastRead) {
     EXPECT_FALSE(converter.CoveredWholeImage());
     ASSERT_EQ(converter.ParseLines(status, header + line(0, 130)), "OK");
     EXPECT_TRUE(converter.CoveredWholeImage());
+
+    // Coverage of given ranges; a table ends at its first pair outside the image, as for writing.
+    ASSERT_EQ(converter.ParseLines(status, header + line(0, 16) + line(70, 60)), "OK");
+    const struct {
+        std::vector<CloneAddressRange> ranges;
+        bool covered;
+    } tables[] = {
+        {{}, true},
+        {{{0, 15}, kCloneRangeEnd}, true},
+        {{{0, 16}, kCloneRangeEnd}, false},
+        {{{5, 10}, {70, 129}, kCloneRangeEnd}, true},
+        {{{69, 129}, kCloneRangeEnd}, false},
+        {{{10, 5}, kCloneRangeEnd}, true},
+        {{{0, 15}, {0, 130}, {16, 69}}, true},
+        {{{0, 15}, {16, 69}, kCloneRangeEnd}, false},
+    };
+    for (const auto& t : tables) {
+        std::string text;
+        for (const CloneAddressRange& r : t.ranges)
+            text += std::to_string(r.first) + "-" + std::to_string(r.last) + " ";
+        EXPECT_EQ(converter.Covered(t.ranges), t.covered) << text;
+    }
 }
 
 TEST(CloneFileConverterTest, WithoutRevisionAnyRevisionIsAccepted) {
