@@ -38,11 +38,22 @@ struct IniText {
     std::vector<std::string> ends;
     std::string eol = "\n"; // the file's line end (its first line's), for the lines a write adds
 
+    // A CR that ends a line's text would be read as part of a CR LF line end: its end keeps a CR of
+    // its own before the line feed.
+    static std::string EndAfter(const std::string& text, std::string end) {
+        if (!text.empty() && text.back() == '\r' && (end.empty() || end[0] != '\r')) end.insert(0, 1, '\r');
+        return end;
+    }
+    void Set(size_t i, const std::string& line) {
+        lines[i] = line;
+        ends[i] = EndAfter(line, ends[i]);
+    }
     void Insert(size_t at, const std::string& line) {
         // A last line without its line end gets one when a line follows it.
-        if (at == lines.size() && at > 0 && ends[at - 1].find('\n') == std::string::npos) ends[at - 1] = eol;
+        if (at == lines.size() && at > 0 && ends[at - 1].find('\n') == std::string::npos)
+            ends[at - 1] = EndAfter(lines[at - 1], eol);
         lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), line);
-        ends.insert(ends.begin() + static_cast<ptrdiff_t>(at), eol);
+        ends.insert(ends.begin() + static_cast<ptrdiff_t>(at), EndAfter(line, eol));
     }
 };
 
@@ -181,7 +192,7 @@ bool WriteString(const std::string& section, const std::string& key, const std::
     std::string k, v;
     for (size_t i = header + 1; i < end; ++i) {
         if (KeyLine(ini.lines[i], k, v) && SameName(k, Trim(key))) {
-            ini.lines[i] = line;
+            ini.Set(i, line);
             return Save(path, ini);
         }
     }

@@ -4,7 +4,7 @@
 #include "Fuzz.h"
 
 #include "adjust/core/CmcEeprom.h"
-#include "adjust/core/FrmCom.h"
+#include "adjust/core/CmcKdt3Drv.h"
 #include "tests/adjust/core/AdjustFakes.h"
 
 namespace {
@@ -29,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t retries = static_cast<int16_t>(data[1] % 4);
 
     CFakeTicks ticks;
-    CFakeComm comm;
-    comm.echo = false;
-    CFakeTimer timer;
-    frmCom com(comm, timer, ticks);
-    com.set_comOpen(true);
-    comm.ClearEvents();
+    CFakeComm port;
+    port.echo = false;
+    port.SetOutBufferSize(1024);
+    port.SetPortOpen(true);
+    port.ClearEvents();
+    const auto portLetsFramesGo = [] { return true; };
+    clsCmcKdt3Drv driver(port, portLetsFramesGo, ticks);
     clsCmcEeprom eep;
-    clsCmcKdt3Drv& driver = com.kdt3D;
     driver.set_myEep(&eep);
     driver.set_workMode(exchange.mode);
     if (exchange.mode == clsCmcKdt3Drv::kModeAdjust) driver.set_waitAnswer(exchange.answer);
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (driver.varLastE8Answer().size() > clsCmcKdt3Drv::kRxLimit)
             FuzzFail("more bytes kept than the limit");
     }
-    if (comm.Outputs().size() > 1u + static_cast<size_t>(retries))
+    if (port.Outputs().size() > 1u + static_cast<size_t>(retries))
         FuzzFail("sent more often than the retries allow");
     // An identify ends well only on an identify answer from the transceiver.
     if (exchange.mode == clsCmcKdt3Drv::kModeIdentify && !driver.Running() && driver.nowError() == 0 &&

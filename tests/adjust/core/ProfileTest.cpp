@@ -87,6 +87,7 @@ TEST_F(AdjustProfileFiles, AWriteKeepsEveryOtherLineToTheByte) {
          "[OPTION]\r\nDevice1=a\r\nComPort=7\r\n"},
         {"the key on a last line without its line end", "[OPTION]\nComPort=1", "[OPTION]\nComPort=7"},
         {"a last line ending in CR alone", "[OPTION]\nDevice1=a\r", "[OPTION]\nDevice1=a\nComPort=7\n"},
+        {"a last line ending in CR CR", "[OPTION]\nDevice1=a\r\r", "[OPTION]\nDevice1=a\r\r\nComPort=7\n"},
         {"a new section after a last line without its line end", "[other]\r\nx=1",
          "[other]\r\nx=1\r\n[OPTION]\r\nComPort=7\r\n"},
     };
