@@ -132,6 +132,27 @@ void Settle(bool drawn) {
     if (drawn) QCoreApplication::processEvents();
 }
 
+// Open of a clone data file whose bank 1 holds all 256 channels (bench/FullBank.h), shown in the LMR
+// sheet, until every view is updated; with the argument 1 also laid out and drawn.
+void BM_OpenFullBankFileUntilViewsUpdated(benchmark::State& state) {
+    const bool drawn = state.range(0) == 1;
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    ShowFullBank(*app);
+    const std::string a = program.dir.filePath("a.KDT").toStdString(),
+                      b = program.dir.filePath("b.KDT").toStdString();
+    app->GetDocument()->OnSaveDocument(a);
+    app->GetDocument()->OnSaveDocument(b);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        if (!app->OpenDocumentFile(flip ? a : b)) state.SkipWithError("open failed");
+        Settle(drawn);
+    }
+    app->ExitInstance();
+}
+BENCHMARK(BM_OpenFullBankFileUntilViewsUpdated)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Showing a full bank of channels: rows rebuilt for the bank, every row loaded from the tree; with
 // the argument 1 also drawn.
 void BM_ShowFullChannelBank(benchmark::State& state) {
