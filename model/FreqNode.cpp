@@ -23,8 +23,7 @@ CNode* CFreqNode::SetInt(int v) {
 
 void CFreqNode::CopyFrom(const CNode& source) {
     CNode::CopyFrom(source);
-    if (auto* list = dynamic_cast<const CListValue*>(&source))
-        for (const auto& [text, value] : list->Texts()) AddText(value, text);
+    if (auto* list = dynamic_cast<const CListValue*>(&source)) AddTextsOf(*list);
 }
 
 int CT7ZRMchFreqNode::ParseText(std::string_view text) const {
