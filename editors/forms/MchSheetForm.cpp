@@ -82,25 +82,126 @@ int Num(const CNode& parent, const std::string& name) {
     return GetChildInt(&parent, name);
 }
 
-// A channel's field.
-std::string Text(const CNode& f, std::string_view name) {
-    return MchChild(f, name).GetText();
+// Children of a node named by a fixed list: every slot keeps its children in one order, so the
+// positions found once serve every channel, each checked by name and looked up again where it differs.
+class CChildIndex {
+public:
+    explicit CChildIndex(std::vector<std::string> names)
+        : names_(std::move(names)), positions_(names_.size(), -1) {}
+    // parent's child names[i]; a missing child is a programming error (std::logic_error).
+    CNode& Child(const CNode& parent, size_t i) const {
+        const std::string& name = names_.at(i);
+        long& position = positions_.at(i);
+        const auto& children = parent.Children();
+        if (position >= 0 && static_cast<size_t>(position) < children.size() &&
+            children[position]->IsSameName(name))
+            return *children[position];
+        position = parent.FindChildPosition(name);
+        return ChildOf(parent, name);
+    }
+
+private:
+    std::vector<std::string> names_;
+    mutable std::vector<long> positions_;
+};
+
+// The fields a row shows, resolved once per row.
+enum RowField : size_t {
+    kChOn,
+    kInhCh,
+    kFreqRx,
+    kFreqTx,
+    kInhTx,
+    kCTonRx,
+    kCTonTx,
+    kText,
+    kWidNar,
+    kCompand,
+    kPwrSave,
+    kTOT,
+    kRfPwr,
+    kLockoutL,
+    kLockoutP,
+    kScnLst1,
+    kScnInc = kScnLst1 + 10,
+    kAutoResetL,
+    kAutoResetP,
+    k2Ton,
+    kLogInOfL,
+    kLogInOfP,
+    kScrmOn,
+    kScrmCode,
+    kMoni,
+    kSel,
+    kCall,
+    kPTT,
+    kMute,
+    kForm,
+    kRPT,
+    kRPTLng,
+    kSTN,
+    kSTNLng,
+    kId,
+    kIdLng,
+    kIdPos,
+    kRxCNo1,
+    kRowFieldCount = kRxCNo1 + 8,
+};
+
+const CChildIndex& RowFieldIndex() {
+    static const CChildIndex index([] {
+        std::vector<std::string> names = {"ChOn",    "InhCh",  "FreqRx", "FreqTx",   "InhTx",
+                                          "CTonRx",  "CTonTx", "Text",   "WidNar",   "Compand",
+                                          "PwrSave", "TOT",    "RfPwr",  "LockoutL", "LockoutP"};
+        for (int k = 1; k <= 10; ++k) names.push_back("ScnLst" + std::to_string(k));
+        for (const char* name :
+             {"ScnInc",   "AutoResetL", "AutoResetP", "2Ton",   "LogInOfL", "LogInOfP", "ScrmOn",
+              "ScrmCode", "Moni",       "Sel",        "Call",   "PTT",      "Mute",     "Form",
+              "RPT",      "RPTLng",     "STN",        "STNLng", "Id",       "IdLng",    "IdPos"})
+            names.push_back(name);
+        for (int k = 1; k <= 8; ++k) names.push_back("RxCNo" + std::to_string(k));
+        return names;
+    }());
+    return index;
 }
-int Int(const CNode& f, std::string_view name) {
-    return MchChild(f, name).GetInt();
+
+using RowNodes = std::array<CNode*, kRowFieldCount>;
+
+RowNodes ResolveRow(const CNode& fields) {
+    static_assert(kRowFieldCount == 54);
+    const CChildIndex& index = RowFieldIndex();
+    RowNodes nodes{};
+    for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = &index.Child(fields, i);
+    return nodes;
+}
+
+CT7ZRMchFreqNode& Freq(CNode& node) {
+    auto* freq = dynamic_cast<CT7ZRMchFreqNode*>(&node);
+    if (!freq) throw std::logic_error("\"" + node.GetName() + "\" is not a channel frequency node");
+    return *freq;
 }
 
 // A code text followed by "L" when its long flag is set and the code is not 0.
-std::string WithLong(const CNode& f, const char* code, const char* flag) {
-    std::string text = Text(f, code);
-    if (Int(f, flag) == 1 && Int(f, code) != 0) text += "L";
+std::string WithLong(const CNode& code, const CNode& flag) {
+    std::string text = code.GetText();
+    if (flag.GetInt() == 1 && code.GetInt() != 0) text += "L";
     return text;
 }
 
-std::string Joined(const CNode& f, const char* prefix, int count) {
+std::string Joined(const RowNodes& f, size_t first, int count) {
     std::string text;
-    for (int k = 1; k <= count; ++k) text += Text(f, prefix + std::to_string(k));
+    for (int k = 0; k < count; ++k) text += f[first + static_cast<size_t>(k)]->GetText();
     return text;
+}
+
+// The channel attributes of "Mch" that every row shows.
+const CChildIndex& HeaderIndex() {
+    static const CChildIndex index([] {
+        std::vector<std::string> names = {"PrioA", "PrioB", "Emr"};
+        for (int bank = 1; bank <= kMchBanks; ++bank) names.push_back("SmTr" + std::to_string(bank));
+        return names;
+    }());
+    return index;
 }
 
 } // namespace
@@ -132,57 +233,61 @@ std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const 
     std::vector<std::string> cells(static_cast<size_t>(GetColumnCount()));
     if (!IsChannelRow(row)) return cells;
     const int n = ChannelOfRow(row);
+    const CChildIndex& header = HeaderIndex();
     cells[0] = std::to_string(row + 1);
-    if (Num(mch, "PrioA") == n) cells[1] += "A";
-    if (Num(mch, "PrioB") == n) cells[1] += "B";
-    if (Num(mch, "Emr") == n) cells[1] += "E";
+    if (header.Child(mch, 0).GetInt() == n) cells[1] += "A";
+    if (header.Child(mch, 1).GetInt() == n) cells[1] += "B";
+    if (header.Child(mch, 2).GetInt() == n) cells[1] += "E";
 
-    const CNode& f = MchFields(mch, n);
-    if (Int(f, "ChOn") == 0) return cells;
-    cells[2] = Text(f, "InhCh");
-    cells[3] = MchFreq(f, "FreqRx").SnapText();
-    cells[4] = MchFreq(f, "FreqTx").SnapText();
+    const RowNodes f = ResolveRow(MchFields(mch, n));
+    if (f[kChOn]->GetInt() == 0) return cells;
+    cells[2] = f[kInhCh]->GetText();
+    cells[3] = Freq(*f[kFreqRx]).SnapText();
+    cells[4] = Freq(*f[kFreqTx]).SnapText();
     if (EqualsNoCase(cells[4], cells[3])) cells[4] = kSameAsRx;
-    cells[5] = Text(f, "InhTx");
-    const CNode& toneRx = MchChild(f, "CTonRx");
-    const CNode& toneTx = MchChild(f, "CTonTx");
+    cells[5] = f[kInhTx]->GetText();
+    const CNode& toneRx = *f[kCTonRx];
+    const CNode& toneTx = *f[kCTonTx];
     cells[6] = ToneText(toneRx);
     cells[7] = toneTx.GetInt() == toneRx.GetInt() ? kSameAsRx : ToneText(toneTx);
-    GetChildString(&f, "Text", cells[8]);
-    cells[9] = Text(f, "WidNar");
-    cells[10] = Text(f, "Compand");
-    cells[11] = SmarTrunk(mch) != 0 ? "---" : Text(f, "PwrSave");
-    cells[12] = Text(f, "TOT");
-    cells[13] = Text(f, "RfPwr");
-    cells[14] = Text(f, edition_ == kEditionPMR ? "LockoutP" : "LockoutL");
-    cells[15] = Joined(f, "ScnLst", 10);
-    if (Text(f, "ScnInc") == "Inhibit") cells[15] = "(" + cells[15] + ")";
+    const auto* text = dynamic_cast<const CStringNode*>(f[kText]);
+    if (!text) throw std::logic_error("\"Text\" is not a text node");
+    cells[8] = text->GetString();
+    cells[9] = f[kWidNar]->GetText();
+    cells[10] = f[kCompand]->GetText();
+    const bool smarTrunk = bank_ >= 1 && bank_ <= kMchBanks && header.Child(mch, 2 + bank_).GetInt() != 0;
+    cells[11] = smarTrunk ? "---" : f[kPwrSave]->GetText();
+    cells[12] = f[kTOT]->GetText();
+    cells[13] = f[kRfPwr]->GetText();
+    cells[14] = f[edition_ == kEditionPMR ? kLockoutP : kLockoutL]->GetText();
+    cells[15] = Joined(f, kScnLst1, 10);
+    if (f[kScnInc]->GetText() == "Inhibit") cells[15] = "(" + cells[15] + ")";
 
     if (edition_ != kEditionPMR) {
-        cells[16] = Text(f, "AutoResetL");
-        cells[17] = Text(f, "2Ton");
-        cells[18] = Text(f, "LogInOfL");
-        cells[19] = Text(f, "ScrmOn");
-        cells[20] = std::to_string(Int(f, "ScrmCode"));
+        cells[16] = f[kAutoResetL]->GetText();
+        cells[17] = f[k2Ton]->GetText();
+        cells[18] = f[kLogInOfL]->GetText();
+        cells[19] = f[kScrmOn]->GetText();
+        cells[20] = std::to_string(f[kScrmCode]->GetInt());
         return cells;
     }
-    cells[16] = Text(f, "Moni");
-    cells[17] = Text(f, "Sel");
-    cells[18] = Text(f, "Call");
-    cells[19] = Text(f, "PTT");
-    cells[20] = Text(f, "LogInOfP");
-    cells[21] = Text(f, "AutoResetP");
+    cells[16] = f[kMoni]->GetText();
+    cells[17] = f[kSel]->GetText();
+    cells[18] = f[kCall]->GetText();
+    cells[19] = f[kPTT]->GetText();
+    cells[20] = f[kLogInOfP]->GetText();
+    cells[21] = f[kAutoResetP]->GetText();
     if (cells[21] == "Timer A Inact") cells[21] = "Timer AI";
     if (cells[21] == "Timer B Inact") cells[21] = "Timer BI";
-    cells[22] = Text(f, "Mute");
-    cells[23] = Text(f, "Form");
-    cells[24] = WithLong(f, "RPT", "RPTLng");
-    cells[25] = WithLong(f, "STN", "STNLng");
-    cells[26] = WithLong(f, "Id", "IdLng");
-    cells[27] = Text(f, "IdPos");
-    cells[28] = Joined(f, "RxCNo", 8);
-    cells[29] = Text(f, "ScrmOn");
-    cells[30] = std::to_string(Int(f, "ScrmCode"));
+    cells[22] = f[kMute]->GetText();
+    cells[23] = f[kForm]->GetText();
+    cells[24] = WithLong(*f[kRPT], *f[kRPTLng]);
+    cells[25] = WithLong(*f[kSTN], *f[kSTNLng]);
+    cells[26] = WithLong(*f[kId], *f[kIdLng]);
+    cells[27] = f[kIdPos]->GetText();
+    cells[28] = Joined(f, kRxCNo1, 8);
+    cells[29] = f[kScrmOn]->GetText();
+    cells[30] = std::to_string(f[kScrmCode]->GetInt());
     return cells;
 }
 
