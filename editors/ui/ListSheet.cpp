@@ -141,8 +141,17 @@ void CListSheet::OnInitialUpdate() {
     if (rowCount_ > 0) scrollTo(Model().index(0, 0));
 }
 
+bool CListSheet::IsShown() const {
+    return !GetFrame() || GetFrame()->IsShownView(this);
+}
+
 void CListSheet::OnUpdate(CView* sender, CView* hint) {
-    if (!sender) ReloadAllRows();
+    if (!sender) {
+        if (IsShown() && (!hint || hint == this))
+            ReloadAllRows();
+        else
+            stale_ = true;
+    }
     if (hint == this) {
         ReadColumnWidths(false);
         UpdateStatusText();
@@ -150,12 +159,17 @@ void CListSheet::OnUpdate(CView* sender, CView* hint) {
 }
 
 void CListSheet::ReloadAllRows() {
+    stale_ = false;
     Model().ChangeAllRows([this] {
         for (int row = 0; row < rowCount_; ++row) LoadRow(row);
     });
     int selected = GetSelectedRow();
     if (selected >= 0) scrollTo(Model().index(selected, 0));
     UpdateStatusText();
+}
+
+void CListSheet::ReloadIfStale() {
+    if (stale_) ReloadAllRows();
 }
 
 void CListSheet::ReloadRow(int row) {
