@@ -38,8 +38,11 @@ int CT7ZRMchFreqNode::ParseText(std::string_view text) const {
 }
 
 std::string CT7ZRMchFreqNode::SnapText() {
-    CFreqValue::SetText(FormatText());
-    return FormatText();
+    std::string text = FormatText();
+    const int before = GetValue();
+    CFreqValue::SetText(text);
+    // A value already on its grid reads back as itself: its text stays.
+    return GetValue() == before ? text : FormatText();
 }
 
 int CT7ZRIfFreqNode::ParseText(std::string_view text) const {

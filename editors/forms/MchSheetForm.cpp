@@ -90,8 +90,8 @@ public:
         : names_(std::move(names)), positions_(names_.size(), -1) {}
     // parent's child names[i]; a missing child is a programming error (std::logic_error).
     CNode& Child(const CNode& parent, size_t i) const {
-        const std::string& name = names_.at(i);
-        long& position = positions_.at(i);
+        const std::string& name = names_[i];
+        long& position = positions_[i];
         const auto& children = parent.Children();
         if (position >= 0 && static_cast<size_t>(position) < children.size() &&
             children[position]->IsSameName(name))

@@ -141,10 +141,14 @@ void CListViewExs::drawRow(QPainter* painter, const QStyleOptionViewItem& option
     cell.palette = p;
     cell.font = font();
     cell.fontMetrics = fontMetrics();
+    // Only the cells in view are drawn: the others would be measured and laid out for nothing.
+    const QRect shown =
+        painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : viewport()->rect();
     for (int column = 0; column < columns; ++column) {
         if (header()->isSectionHidden(column)) continue;
         cell.rect = QRect(header()->sectionViewportPosition(column), option.rect.top(),
                           header()->sectionSize(column), option.rect.height());
+        if (cell.rect.right() < shown.left() || cell.rect.left() > shown.right()) continue;
         itemDelegate()->paint(painter, cell, model_.index(row, column));
     }
 
