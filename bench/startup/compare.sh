@@ -18,6 +18,6 @@ export DISPLAY=:$(head -n1 "$work/display")
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/StartupCompare" --runs "$runs" --settle "$settle" \
-  --title " - WK-T7ZR" "$build/app/WKT7ZR" \
+  --title " - WK-T7ZR" "$build/program/WKT7ZR" \
   --title "Minimal Window" "$build/bench/MinimalWindow"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
