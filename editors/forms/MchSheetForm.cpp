@@ -6,6 +6,7 @@
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/Shell.h"
+#include "model/sections/MchSection.h"
 
 #include <algorithm>
 #include <array>
@@ -82,98 +83,8 @@ int Num(const CNode& parent, const std::string& name) {
     return GetChildInt(&parent, name);
 }
 
-// Children of a node named by a fixed list: every slot keeps its children in one order, so the
-// positions found once serve every channel, each checked by name and looked up again where it differs.
-class CChildIndex {
-public:
-    explicit CChildIndex(std::vector<std::string> names)
-        : names_(std::move(names)), positions_(names_.size(), -1) {}
-    // parent's child names[i]; a missing child is a programming error (std::logic_error).
-    CNode& Child(const CNode& parent, size_t i) const {
-        const std::string& name = names_[i];
-        long& position = positions_[i];
-        const auto& children = parent.Children();
-        if (position >= 0 && static_cast<size_t>(position) < children.size() &&
-            children[position]->IsSameName(name))
-            return *children[position];
-        position = parent.FindChildPosition(name);
-        return ChildOf(parent, name);
-    }
-
-private:
-    std::vector<std::string> names_;
-    mutable std::vector<long> positions_;
-};
-
-// The fields a row shows, resolved once per row.
-enum RowField : size_t {
-    kChOn,
-    kInhCh,
-    kFreqRx,
-    kFreqTx,
-    kInhTx,
-    kCTonRx,
-    kCTonTx,
-    kText,
-    kWidNar,
-    kCompand,
-    kPwrSave,
-    kTOT,
-    kRfPwr,
-    kLockoutL,
-    kLockoutP,
-    kScnLst1,
-    kScnInc = kScnLst1 + 10,
-    kAutoResetL,
-    kAutoResetP,
-    k2Ton,
-    kLogInOfL,
-    kLogInOfP,
-    kScrmOn,
-    kScrmCode,
-    kMoni,
-    kSel,
-    kCall,
-    kPTT,
-    kMute,
-    kForm,
-    kRPT,
-    kRPTLng,
-    kSTN,
-    kSTNLng,
-    kId,
-    kIdLng,
-    kIdPos,
-    kRxCNo1,
-    kRowFieldCount = kRxCNo1 + 8,
-};
-
-const CChildIndex& RowFieldIndex() {
-    static const CChildIndex index([] {
-        std::vector<std::string> names = {"ChOn",    "InhCh",  "FreqRx", "FreqTx",   "InhTx",
-                                          "CTonRx",  "CTonTx", "Text",   "WidNar",   "Compand",
-                                          "PwrSave", "TOT",    "RfPwr",  "LockoutL", "LockoutP"};
-        for (int k = 1; k <= 10; ++k) names.push_back("ScnLst" + std::to_string(k));
-        for (const char* name :
-             {"ScnInc",   "AutoResetL", "AutoResetP", "2Ton",   "LogInOfL", "LogInOfP", "ScrmOn",
-              "ScrmCode", "Moni",       "Sel",        "Call",   "PTT",      "Mute",     "Form",
-              "RPT",      "RPTLng",     "STN",        "STNLng", "Id",       "IdLng",    "IdPos"})
-            names.push_back(name);
-        for (int k = 1; k <= 8; ++k) names.push_back("RxCNo" + std::to_string(k));
-        return names;
-    }());
-    return index;
-}
-
-using RowNodes = std::array<CNode*, kRowFieldCount>;
-
-RowNodes ResolveRow(const CNode& fields) {
-    static_assert(kRowFieldCount == 54);
-    const CChildIndex& index = RowFieldIndex();
-    RowNodes nodes{};
-    for (size_t i = 0; i < nodes.size(); ++i) nodes[i] = &index.Child(fields, i);
-    return nodes;
-}
+using namespace mchslot;
+using RowNodes = MchSlotFields;
 
 CT7ZRMchFreqNode& Freq(CNode& node) {
     auto* freq = dynamic_cast<CT7ZRMchFreqNode*>(&node);
@@ -188,20 +99,10 @@ std::string WithLong(const CNode& code, const CNode& flag) {
     return text;
 }
 
-std::string Joined(const RowNodes& f, size_t first, int count) {
+std::string Joined(const RowNodes& f, int first, int count) {
     std::string text;
-    for (int k = 0; k < count; ++k) text += f[first + static_cast<size_t>(k)]->GetText();
+    for (int k = 0; k < count; ++k) text += f[static_cast<size_t>(first + k)]->GetText();
     return text;
-}
-
-// The channel attributes of "Mch" that every row shows.
-const CChildIndex& HeaderIndex() {
-    static const CChildIndex index([] {
-        std::vector<std::string> names = {"PrioA", "PrioB", "Emr"};
-        for (int bank = 1; bank <= kMchBanks; ++bank) names.push_back("SmTr" + std::to_string(bank));
-        return names;
-    }());
-    return index;
 }
 
 } // namespace
@@ -233,13 +134,12 @@ std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const 
     std::vector<std::string> cells(static_cast<size_t>(GetColumnCount()));
     if (!IsChannelRow(row)) return cells;
     const int n = ChannelOfRow(row);
-    const CChildIndex& header = HeaderIndex();
     cells[0] = std::to_string(row + 1);
-    if (header.Child(mch, 0).GetInt() == n) cells[1] += "A";
-    if (header.Child(mch, 1).GetInt() == n) cells[1] += "B";
-    if (header.Child(mch, 2).GetInt() == n) cells[1] += "E";
+    if (Num(mch, "PrioA") == n) cells[1] += "A";
+    if (Num(mch, "PrioB") == n) cells[1] += "B";
+    if (Num(mch, "Emr") == n) cells[1] += "E";
 
-    const RowNodes f = ResolveRow(MchFields(mch, n));
+    const RowNodes f = ResolveMchFields(MchFields(mch, n));
     if (f[kChOn]->GetInt() == 0) return cells;
     cells[2] = f[kInhCh]->GetText();
     cells[3] = Freq(*f[kFreqRx]).SnapText();
@@ -255,8 +155,7 @@ std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const 
     cells[8] = text->GetString();
     cells[9] = f[kWidNar]->GetText();
     cells[10] = f[kCompand]->GetText();
-    const bool smarTrunk = bank_ >= 1 && bank_ <= kMchBanks && header.Child(mch, 2 + bank_).GetInt() != 0;
-    cells[11] = smarTrunk ? "---" : f[kPwrSave]->GetText();
+    cells[11] = SmarTrunk(mch) != 0 ? "---" : f[kPwrSave]->GetText();
     cells[12] = f[kTOT]->GetText();
     cells[13] = f[kRfPwr]->GetText();
     cells[14] = f[edition_ == kEditionPMR ? kLockoutP : kLockoutL]->GetText();

@@ -137,7 +137,7 @@ void CListSheet::ReadColumnWidths(bool clamp) {
 
 void CListSheet::OnInitialUpdate() {
     CTableView::OnInitialUpdate();
-    if (rowCount_ > 0) scrollTo(Model().index(0, 0));
+    if (rowCount_ > 0) ScrollIntoView(Model().index(0, 0));
 }
 
 bool CListSheet::IsShown() const {
@@ -163,7 +163,7 @@ void CListSheet::ReloadAllRows() {
         for (int row = 0; row < rowCount_; ++row) LoadRow(row);
     });
     int selected = GetSelectedRow();
-    if (selected >= 0) scrollTo(Model().index(selected, 0));
+    if (selected >= 0) ScrollIntoView(Model().index(selected, 0));
     UpdateStatusText();
 }
 
@@ -195,7 +195,7 @@ void CListSheet::SelectRow(int row) {
     }
     QModelIndex index = Model().index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
+    ScrollIntoView(index);
 }
 
 void CListSheet::SetCellText(int row, int column, const std::string& text) {

@@ -167,8 +167,29 @@ void CListViewExs::SelectCurrentRow() {
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void CListViewExs::ScrollIntoView(const QModelIndex& index) {
+    if (isVisible()) {
+        scrollPending_ = QPersistentModelIndex();
+        scrollTo(index);
+        return;
+    }
+    scrollPending_ = index;
+}
+
+void CListViewExs::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    if (!scrollPending_.isValid()) return;
+    const QModelIndex index = scrollPending_;
+    scrollPending_ = QPersistentModelIndex();
+    scrollTo(index);
+}
+
 void CListViewExs::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTreeView::currentChanged(current, previous);
+    // A hidden list has no rows on screen to repaint; the tree view would lay out all of them first.
+    if (isVisible())
+        QTreeView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
     SelectCurrentRow();
 }
 

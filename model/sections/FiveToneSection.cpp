@@ -231,14 +231,7 @@ void Build5ToneNodes(CTreeBuilder& b, CNode* top) {
         for (int i = 1; i <= 32; ++i) texts.emplace_back(std::to_string(i), i);
         return CTreeBuilder::Texts(std::move(texts));
     }();
-    const CListValue::SharedTexts beep = CTreeBuilder::Texts({{"Null", 0},
-                                                              {"OFF", 1},
-                                                              {"Pi(single)", 2},
-                                                              {"PiPi(single)", 3},
-                                                              {"PiRo(single)", 4},
-                                                              {"Pi(repeat)", 5},
-                                                              {"PiPi(repeat)", 6},
-                                                              {"PiRo(repeat)", 7}});
+    const CListValue::SharedTexts& beep = RxBeepTexts();
     const CListValue::SharedTexts audMode = CTreeBuilder::Texts({{"Null", 0}, {"IN_A", 1}, {"Aud", 2}});
     const CListValue::SharedTexts stun = CTreeBuilder::Texts({{"OFF", 0}, {"Kill", 1}, {"Stun", 2}});
     const CListValue::SharedTexts scan = CTreeBuilder::Texts({{"Null", 0}, {"Cancel", 1}, {"Start", 2}});

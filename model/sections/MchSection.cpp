@@ -30,50 +30,9 @@ constexpr int kScanLists = 10;
 constexpr int kRxCodes = 8;
 constexpr int kMaxChannel = 256;
 
-// The children of a channel slot, in construction order; the codec finds them by these positions
-// (checked against the names).
-enum SlotChild : int {
-    kChOn,
-    kFreqRx,
-    kInhCh,
-    kFreqTx,
-    kInhTx,
-    kCTonRx,
-    kCTonTx,
-    kText,
-    kWidNar,
-    kCompand,
-    kPwrSave,
-    kTOT,
-    kRfPwr,
-    kLockoutL,
-    kLockoutP,
-    kScnLst1,
-    kScnInc = kScnLst1 + kScanLists,
-    kAutoResetL,
-    kAutoResetP,
-    k2Ton,
-    kLogInOfL,
-    kLogInOfP,
-    kScrmOn,
-    kScrmCode,
-    kMoni,
-    kSel,
-    kCall,
-    kPTT,
-    kMute,
-    kForm,
-    kRPT,
-    kRPTLng,
-    kSTN,
-    kSTNLng,
-    kId,
-    kIdLng,
-    kIdPos,
-    kRxCNo1,
-    kSlotChildCount = kRxCNo1 + kRxCodes,
-    kNoChild = -1,
-};
+using namespace mchslot;
+constexpr int kSlotChildCount = kCount;
+constexpr int kNoChild = -1; // a record field without a node
 static_assert(kSlotChildCount == 54);
 
 const std::array<std::string, kSlotChildCount>& SlotChildNames() {
@@ -257,14 +216,10 @@ CNode& ChildAt(const CNode& parent, size_t hint, std::string_view name) {
     return ChildOf(parent, name);
 }
 
-// The 54 setting nodes of a channel, resolved once.
-using SlotFields = std::array<CNode*, kSlotChildCount>;
+using SlotFields = MchSlotFields;
 
 SlotFields ResolveFields(const CNode& fields) {
-    SlotFields nodes{};
-    const auto& names = SlotChildNames();
-    for (int i = 0; i < kSlotChildCount; ++i) nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
-    return nodes;
+    return ResolveMchFields(fields);
 }
 
 // The channel slots "CH0".."CH256" under "Mch".
@@ -522,6 +477,13 @@ const OwnedBits kMchOwned[] = {
 };
 
 } // namespace
+
+MchSlotFields ResolveMchFields(const CNode& fields) {
+    MchSlotFields nodes{};
+    const auto& names = SlotChildNames();
+    for (int i = 0; i < kSlotChildCount; ++i) nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
+    return nodes;
+}
 
 void BuildMchNodes(CTreeBuilder& b, CNode* mch) {
     for (int i = 0; i <= kBanks; ++i) b.Num(mch, "BnkSet" + std::to_string(i), 0, 0, 0, kMaxChannel);

@@ -337,6 +337,19 @@ TEST_F(ListSheetTest, UpdatesFromTheDocumentReloadEveryRow) {
     EXPECT_EQ(sheet->loads, 0);
 }
 
+// A row selected while the sheet is hidden is in view once the sheet is shown.
+TEST_F(ListSheetTest, ARowSelectedWhileHiddenIsInViewWhenShown) {
+    Make();
+    sheet->resize(600, 120);
+    sheet->hide();
+    sheet->SelectRow(27);
+    sheet->show();
+    const QRect row = sheet->visualRect(sheet->Model().index(27, 0));
+    EXPECT_TRUE(sheet->viewport()->rect().contains(row))
+        << row.top() << " in " << sheet->viewport()->height();
+    EXPECT_EQ(sheet->GetSelectedRow(), 27);
+}
+
 // A hidden sheet's rows are loaded once, when it is shown again, however often the document changed.
 TEST_F(ListSheetTest, AHiddenSheetReloadsOnlyWhenShownAgain) {
     Make();
