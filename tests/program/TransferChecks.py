@@ -10,6 +10,7 @@ check, program, sim_path, work = sys.argv[1], *map(os.path.abspath, sys.argv[2:5
 bridge = check != "escape"
 if bridge:
     import pyatspi
+    from gi.repository import GLib
 
 faults = []
 procs = []
@@ -25,9 +26,17 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout
 
 
+def news():
+    # The reader learns of new windows from the program's signals, taken in its main loop.
+    if bridge:
+        while GLib.MainContext.default().iteration(False):
+            pass
+
+
 def until(what, find, seconds):
     end = time.time() + seconds
     while time.time() < end:
+        news()
         try:
             found = find()
         except Exception:
@@ -201,7 +210,9 @@ def read_and_cancel(how):
 
 
 def progress_bar():
-    return next(d for d in descendants(accessible_window("Cloning", 5)) if d.getRoleName() == "progress bar")
+    # None once the dialog has left the bus.
+    dialog = next((w for w in accessible_app() if w is not None and w.name == "Cloning"), None)
+    return next((d for d in descendants(dialog) if d.getRoleName() == "progress bar"), None) if dialog else None
 
 
 def write_with_progress():
@@ -212,17 +223,21 @@ def write_with_progress():
     keys(main, "alt+c", "w")
     keys(window("WK-T7ZR"), "Return") # "   Write to transceiver     ": OK
     dialog = window("Cloning")
+    opened = time.time()
     samples = []
     while dialog in windows():
+        news()
         try:
-            samples.append((time.time(), int(progress_bar().queryValue().currentValue)))
+            value = int(progress_bar().queryValue().currentValue)
+            # A reading of a dialog on its way out is none.
+            if dialog in windows():
+                samples.append((time.time(), value))
         except Exception:
             pass
         time.sleep(0.2)
     closed = time.time()
     if len(samples) < 10:
         fail("progress: only %d readings of the bar while it was shown" % len(samples))
-    opened = samples[0][0]
     # The dialog lives for the pauses (0.6 s before the first record, 0.5 s after the result) and the
     # line time of the records: its middle is the middle of the line time, give or take 0.1 s.
     middle = (opened + closed) / 2
