@@ -4,6 +4,7 @@
 #include "model/StringTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -149,6 +150,7 @@ int CCloneProtocol::Run(int type) {
     // Nothing of an earlier run's half frame may join this run's first frame.
     receive_.Empty();
     sent_ = 0;
+    echoing_ = false;
     nextPump_ = clock_->Now() + kPumpInterval;
 
     if ((type == kRunRead || type == kRunWrite) && ui_ != nullptr) progress_ = ui_->CreateProgressDialog();
@@ -251,9 +253,17 @@ void CCloneProtocol::BuildRequest(int type) {
 size_t CCloneProtocol::WaitingForTheLine() {
     const size_t queued = GetOutQueueCount();
     // Nothing is read in the echo state, so the input queue holds all that has come back.
-    const size_t echoed = GetInQueueCount();
-    if (echoed == 0 || echoed >= sent_) return queued;
-    return std::max(queued, sent_ - echoed);
+    const size_t received = GetInQueueCount();
+    if (!echoing_ && received >= request_.GetLength()) {
+        // The cable echoes when what came back begins with the request as it went out; a reply of the
+        // transceiver, or noise, on a cable without echo is no echo.
+        std::array<uint8_t, 256> head{};
+        const size_t n = PeekInput(head.data(), request_.GetLength());
+        echoing_ =
+            n == request_.GetLength() && std::equal(head.begin(), head.begin() + n, request_.GetBuffer());
+    }
+    if (!echoing_ || received >= sent_) return queued;
+    return std::max(queued, sent_ - received);
 }
 
 void CCloneProtocol::SendFrame(const CByteString& frame) {

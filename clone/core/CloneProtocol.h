@@ -26,10 +26,10 @@ struct CIdentityBlock {
 // that do arrive are recognised and dropped, so a cable without echo works as well.
 //
 // The line has room while less than about two records (kLineAhead, 128 bytes) wait for it: in the
-// port's output queue (ours and the driver's) and, once the cable's echo is coming back, among the
-// bytes sent and not yet echoed (a pseudo-terminal or an adapter may take far more than a serial
-// driver's few KiB without saying so). So records go out no faster than the line takes them, the
-// shown percentage of a write follows the bytes that have left, Cancel is taken all along, and a line
+// port's output queue (ours and the driver's) and, once the cable's echo of the request has come
+// back, among the bytes sent and not yet echoed (a pseudo-terminal or an adapter may take far more
+// than a serial driver's few KiB without saying so). So records go out no faster than the line takes them,
+// the shown percentage of a write follows the bytes that have left, Cancel is taken all along, and a line
 // that stops taking bytes stops the run at the time-out, with output waiting or not.
 //
 // While a run waits, the windows are let repaint (ITransferUi::PumpEvents) every 50 ms; that changes
@@ -121,6 +121,7 @@ private:
     uint16_t pendingCode_ = CLONE_NO_RESPONSE;
     unsigned recordsDone_ = 0;
     int runStatus_ = 0;
-    size_t sent_ = 0; // bytes written in this run
+    size_t sent_ = 0;      // bytes written in this run
+    bool echoing_ = false; // the cable's echo of this run's request has come back
     TimePoint nextPump_{};
 };

@@ -431,6 +431,13 @@ const FaultCase kFaults[] = {
      ExpectWholeImageRead},
     {"NoEchoWrite", Op::Write, true, [](SimConfig& c) { c.faults.noEcho = true; }, CLONE_OK,
      ExpectImageWritten},
+    // Bytes that come back on a cable without echo are not taken for an echo that lags.
+    {"NoEchoNoisyWrite", Op::Write, true,
+     [](SimConfig& c) {
+         c.faults.noEcho = true;
+         c.faults.fdNoiseMs = 20;
+     },
+     CLONE_OK, ExpectImageWritten},
     {"StrayPcFramesRead", Op::Read, false, [](SimConfig& c) { c.faults.strayPcFrame = true; }, CLONE_OK,
      ExpectWholeImageRead},
     {"StrayPcFramesWrite", Op::Write, false, [](SimConfig& c) { c.faults.strayPcFrame = true; }, CLONE_OK,
