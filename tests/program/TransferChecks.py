@@ -215,14 +215,17 @@ def progress_bar():
     return next((d for d in descendants(dialog) if d.getRoleName() == "progress bar"), None) if dialog else None
 
 
-def write_with_progress():
+def start_write(baud):
     sim, device = start_sim()
     global app
-    app = start_program(device, 2)
-    main = settle_main()
-    keys(main, "alt+c", "w")
+    app = start_program(device, baud)
+    keys(settle_main(), "alt+c", "w")
     keys(window("WK-T7ZR"), "Return") # "   Write to transceiver     ": OK
-    dialog = window("Cloning")
+    return sim, device, window("Cloning")
+
+
+def write_with_progress():
+    sim, device, dialog = start_write(2)
     opened = time.time()
     samples = []
     while dialog in windows():
@@ -252,13 +255,7 @@ def write_with_progress():
 
 
 def stalled_write():
-    sim, device = start_sim()
-    global app
-    app = start_program(device, 1)
-    main = settle_main()
-    keys(main, "alt+c", "w")
-    keys(window("WK-T7ZR"), "Return")
-    window("Cloning")
+    sim, device, dialog = start_write(1)
     shown = time.time()
     time.sleep(3)
     os.kill(sim.pid, signal.SIGSTOP)
