@@ -22,7 +22,7 @@ wm=
 trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "${xvfb:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1024x768
-private_wm
+window_manager
 
 checks=$(dirname "$0")/TransferChecks.py
 # Without a bridge: no session bus at all, so nothing but the X server wakes the program.

@@ -13,7 +13,7 @@ wm=
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1024x768
-private_wm
+window_manager
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!
