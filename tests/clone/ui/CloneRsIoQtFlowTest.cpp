@@ -13,6 +13,7 @@
 #include "tests/sim/TransceiverSim.h"
 #include "tests/support/RecordingBeeper.h"
 #include "tests/support/ScaledClock.h"
+#include "tests/support/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,17 +32,14 @@
 
 namespace {
 
-class RecordingPrompt : public IPrompt {
+// Notes when the box came, and whether the wait cursor was on then.
+class TimedPrompt : public CScriptedPrompt {
 public:
     int MessageBox(const std::string& text, unsigned style) override {
-        boxes.push_back(text);
-        styles.push_back(style);
         asked = std::chrono::steady_clock::now();
         waitCursorAtBox = QApplication::overrideCursor() != nullptr;
-        return (style & MB_BUTTONMASK) == MB_YESNO ? IDYES : IDOK;
+        return CScriptedPrompt::MessageBox(text, style);
     }
-    std::vector<std::string> boxes;
-    std::vector<unsigned> styles;
     std::chrono::steady_clock::time_point asked;
     bool waitCursorAtBox = false;
 };
@@ -99,7 +97,7 @@ protected:
     std::unique_ptr<CSettingsProfile> profile;
     CQtTransferUi ui;
     CRecordingBeeper beeper;
-    RecordingPrompt prompt;
+    CScriptedPrompt prompt;
     std::unique_ptr<CT7ZRCloneManager> hub;
     CCloneRsIoManager* driver = nullptr;
     std::string shownModel;
@@ -185,8 +183,9 @@ TEST_F(QtFlowTest, WhileIdentifyAndTheFailureBeepRunTheWindowsPaintAndTakeNoInpu
     sim->Configure([](SimConfig& c) { c.faults.silent = true; });
     CScaledClock fast(4); // the identify's time-out in a quarter of its time; the beep in its own
     CSoundBeeper sound;
-    CloneRsIoServices services{profile.get(), &ui, &sound, &fast, &prompt};
-    auto own = CreateT7ZRCloneHub({.prompt = &prompt}, services);
+    TimedPrompt boxes;
+    CloneRsIoServices services{profile.get(), &ui, &sound, &fast, &boxes};
+    auto own = CreateT7ZRCloneHub({.prompt = &boxes}, services);
     auto* edit = new QLineEdit;
     main.setCentralWidget(edit);
     edit->setFocus();
@@ -212,17 +211,17 @@ TEST_F(QtFlowTest, WhileIdentifyAndTheFailureBeepRunTheWindowsPaintAndTakeNoInpu
     EXPECT_EQ(GetCloneRsIoManager(own.get())->ReadInformation(), CLONE_FAILED);
     timer.stop();
     QApplication::processEvents();
-    EXPECT_EQ(prompt.boxes, std::vector<std::string>{LoadString(IDS_CLONE_CHECK_BOX)});
-    EXPECT_FALSE(prompt.waitCursorAtBox);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{LoadString(IDS_CLONE_CHECK_BOX)});
+    EXPECT_FALSE(boxes.waitCursorAtBox);
     EXPECT_EQ(edit->text(), "") << "typed keys reached the main window";
 
     // The identify's pauses and time-out take at least 0.6 s, the beep 2.4 s; ticks fall into both.
-    const auto beepStart = prompt.asked - std::chrono::milliseconds(2400);
+    const auto beepStart = boxes.asked - std::chrono::milliseconds(2400);
     struct {
         int ticks = 0, painted = 0;
     } identify, beep;
     for (size_t i = 1; i < ticks.size(); ++i) {
-        if (ticks[i].at > prompt.asked) break;
+        if (ticks[i].at > boxes.asked) break;
         EXPECT_TRUE(ticks[i].waiting) << "no wait cursor in tick " << i;
         auto& phase = ticks[i].at < beepStart ? identify : beep;
         ++phase.ticks;
