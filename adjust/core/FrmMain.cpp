@@ -118,7 +118,7 @@ void frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_KeyDown(int keyCode) {
-    if (keyCode == keycode::kF5) indOp_.RigOpFunc_ClickCmd00(1);
+    if (keyCode == keycode::kF5) indOp_.RigOpFunc_ClickCmd00(static_cast<int16_t>(Cmd00::Reload));
 }
 
 void frmMain::lboConsole_GotFocus() {
