@@ -6,9 +6,9 @@
 // For editors: sheets, pages and dialogs reach the tree through the node helpers of
 // model/NodeAccess.h with the document's shell context (CViewContext::shell, or GetShellContext()):
 //     FindByPath(context.shell, "Mch"); SetDocumentModified(context.shell, true);
-#include "app/Document.h"
 #include "clone/core/CloneFileConverter.h"
 #include "clone/core/CloneRsIoDriver.h"
+#include "docview/Document.h"
 #include "model/CloneManager.h"
 #include "model/Shell.h"
 
