@@ -76,13 +76,13 @@ void frmMain::task() {
 }
 
 void frmMain::saveData(clsCmcProfileIO& profile) {
-    profile.Section = adjstr::kProfileSection;
+    profile.set_Section(adjstr::kProfileSection);
     profile.saveData(adjstr::kKeyComPort, comPortNo_);
     profile.saveData(adjstr::kKeyComAutoRelease, comAutoRelease_);
 }
 
 void frmMain::loadData(clsCmcProfileIO& profile) {
-    profile.Section = adjstr::kProfileSection;
+    profile.set_Section(adjstr::kProfileSection);
     ProfileValue port = comPortNo_;
     profile.loadData(adjstr::kKeyComPort, port, ProfileValue(int16_t{1}));
     // An edited file may hold any number: only ports the serial form can open are taken.

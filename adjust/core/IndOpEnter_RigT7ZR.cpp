@@ -82,15 +82,17 @@ void clsIndOpEnter_RigT7ZR::EndEnterProcedure() {
 }
 
 bool clsIndOpEnter_RigT7ZR::RunEnterProcedure() {
-    const EnterState before = enterState_;
+    if (enterState_ == EnterState::None) return true;
+    // A step waits for the sequencer to be idle.
+    if (sequence_.OpRunning()) return false;
     bool done = true;
     if (TxfRunning())
         done = TxfStep();
     else if (SmeterRunning())
         done = SmeterStep();
-    else if (SweepRunning())
+    else
         done = SweepStep();
-    if (before != EnterState::None && enterState_ == EnterState::None) EndEnterProcedure();
+    if (enterState_ == EnterState::None) EndEnterProcedure();
     return done;
 }
 
@@ -141,7 +143,6 @@ bool clsIndOpEnter_RigT7ZR::ProcedureReadout(ReadoutGroup group, int k) {
 }
 
 bool clsIndOpEnter_RigT7ZR::TxfStep() {
-    if (sequence_.OpRunning()) return false;
     switch (enterState_) {
     case EnterState::TxfStart:
         txfFinish_ = false;
@@ -188,7 +189,6 @@ bool clsIndOpEnter_RigT7ZR::TxfStep() {
 }
 
 bool clsIndOpEnter_RigT7ZR::SmeterStep() {
-    if (sequence_.OpRunning()) return false;
     switch (enterState_) {
     case EnterState::SmeterStart:
         smeterConfirm_ = false;
@@ -226,7 +226,6 @@ bool clsIndOpEnter_RigT7ZR::SmeterStep() {
 }
 
 bool clsIndOpEnter_RigT7ZR::SweepStep() {
-    if (sequence_.OpRunning()) return false;
     switch (enterState_) {
     case EnterState::SweepStart:
         SetEnterState(EnterState::SweepClear);
