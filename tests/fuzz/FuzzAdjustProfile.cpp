@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                 uint32_t{data[2]} << 8 | data[3]);
     clsCmcProfileIO profile;
     profile.SetFullPath(Folder() + "/WKT7ZRADJ.rs");
-    profile.Section = adjstr::kProfileSection;
+    profile.set_Section(adjstr::kProfileSection);
     const std::string path = profile.GetMyProfile();
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
