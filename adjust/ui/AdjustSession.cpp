@@ -2,6 +2,7 @@
 
 #include "adjust/core/Strings.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -56,7 +57,14 @@ CSingleInstance::~CSingleInstance() {
 }
 
 std::string DefaultSettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() + "/Vorn";
+    // From the environment's bytes: a folder whose name is not UTF-8 would not survive a QString.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/Vorn";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/Vorn";
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+               .toStdString() +
+           "/Vorn";
 }
 
 std::string DefaultLockPath() {
