@@ -3,9 +3,9 @@
 // the application's commands (File New, New with defaults, Open with the test for the file already
 // open, the recent files, About, printing) and maker-reserved mode.
 #include "app/CloneSupportDoc.h"
-#include "app/CmdTarget.h"
 #include "app/RecentFileList.h"
 #include "app/Splash.h"
+#include "docview/CmdTarget.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 #include "app/CloneSupportDoc.h"
 
-#include "app/CommandIds.h"
-#include "app/Modal.h"
-#include "app/WaitCursor.h"
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
 #include "clone/core/Profile.h"
 #include "clone/core/TempFile.h"
+#include "docview/CommandIds.h"
+#include "docview/Modal.h"
+#include "docview/WaitCursor.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -262,8 +262,11 @@ CCloneSupportDoc::OpenResult CCloneSupportDoc::OnOpenDocument(const std::string&
         return OpenResult::kFailed;
     }
 
+    // A file must name every address that Save writes: an address it left out would keep the bytes
+    // of the document open before, shown and saved again under the new file's name.
     std::string status;
-    GetCloneFileIoManager(hub_.get())->LoadImage(status, GetTempPath(), hub_->Image());
+    GetCloneFileIoManager(hub_.get())
+        ->LoadCoveringImage(status, GetTempPath(), hub_->Image(), GetSaveRanges());
     if (status != kCloneStatusOk) {
         host_.Prompt().MessageBox(kUnexpectedFileFormatText, MB_OK | MB_ICONWARNING);
         return OpenResult::kFailed;

@@ -6,9 +6,9 @@
 // For editors: sheets, pages and dialogs reach the tree through the node helpers of
 // model/NodeAccess.h with the document's shell context (CViewContext::shell, or GetShellContext()):
 //     FindByPath(context.shell, "Mch"); SetDocumentModified(context.shell, true);
-#include "app/Document.h"
 #include "clone/core/CloneFileConverter.h"
 #include "clone/core/CloneRsIoDriver.h"
+#include "docview/Document.h"
 #include "model/CloneManager.h"
 #include "model/Shell.h"
 
@@ -72,13 +72,13 @@ public:
     CCloneRsIoDriver* GetDriver() const;
     const std::string& GetTempPath() const;
 
-    // The image ranges a file carries.
+    // The image ranges a file carries: Save writes them, and Open takes only a file that names them all.
     virtual std::span<const CloneAddressRange> GetSaveRanges() const;
 
-    // Reads path into the image and the tree. A file that is not valid clone data shows "Unexpected
-    // file format." and leaves everything unchanged; a missing or unreadable file says so. On
-    // success the tree is decoded and the modified flag cleared; path name and views are the
-    // caller's (the application's Open).
+    // Reads path into the image and the tree. A file that is not valid clone data, or that leaves out
+    // an address of the save ranges, shows "Unexpected file format." and leaves everything unchanged;
+    // a missing or unreadable file says so. On success the tree is decoded and the modified flag
+    // cleared; path name and views are the caller's (the application's Open).
     OpenResult OnOpenDocument(const std::string& path);
     // Encodes the tree and writes the file (through the temporary file, normalised), replacing path
     // only once the whole file is written. A failure says why and changes neither the old file nor

@@ -1,7 +1,7 @@
 #include "app/Icons.h"
 
-#include "app/CommandIds.h"
 #include "app/TreeView.h"
+#include "docview/CommandIds.h"
 
 #include <QDialog>
 #include <QLabel>

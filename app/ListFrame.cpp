@@ -1,7 +1,7 @@
 #include "app/ListFrame.h"
 
 #include "app/CloneSupportDoc.h"
-#include "app/EditorRegistry.h"
+#include "docview/EditorRegistry.h"
 
 #include <QStackedLayout>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The frame in the bottom-right pane of the main window: it makes every table sheet once, shows
 // exactly one at a time, switches between them by tree item number, and gives the node helpers
-// their way to the document. Slots without their editor yet hold stand-ins (app/EditorRegistry.h).
-#include "app/TableView.h"
-#include "app/TreeItems.h"
+// their way to the document. Slots without their editor yet hold stand-ins (docview/EditorRegistry.h).
+#include "docview/TableView.h"
+#include "docview/TreeItems.h"
 
 #include <QWidget>
 

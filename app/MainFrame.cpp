@@ -1,19 +1,19 @@
 #include "app/MainFrame.h"
 
 #include "app/CloneSupportDoc.h"
-#include "app/CommandIds.h"
-#include "app/EditorRegistry.h"
 #include "app/HelpWindow.h"
 #include "app/Icons.h"
 #include "app/KeyboardLocks.h"
 #include "app/ListFrame.h"
 #include "app/MessageView.h"
-#include "app/Modal.h"
 #include "app/RecentFileList.h"
 #include "app/SettingDialogs.h"
 #include "app/Splash.h"
 #include "app/StatusBar.h"
 #include "clone/core/Profile.h"
+#include "docview/CommandIds.h"
+#include "docview/EditorRegistry.h"
+#include "docview/Modal.h"
 #include "model/ModelManager.h"
 #include "model/StringTable.h"
 
@@ -489,11 +489,11 @@ void CT7ZRMainFrame::CreateClient() {
     modelCaption_ = new CMessageView(top_);
     listCaption_ = new CMessageView(top_);
     tree_ = new CT7ZRTreeView(context_.document, *this, bottom_);
-    list_ = new CT7ZRListFrame(CViewContext{context_.document, *this, context_.document.GetShellContext()},
-                               context_.registry, bottom_);
+    CT7ZRDoc& document = context_.document;
+    const CViewContext views{document, *this, document.Profile(), document.GetShellContext()};
+    list_ = new CT7ZRListFrame(views, context_.registry, bottom_);
     list_->SetActiveViewChanged([this](CTableView*) { RequestCommandUpdate(); });
-    settings_ = std::make_unique<CSettingDialogs>(
-        context_.registry, CViewContext{context_.document, *this, context_.document.GetShellContext()}, this);
+    settings_ = std::make_unique<CSettingDialogs>(context_.registry, views, this);
     for (QSplitter* splitter : {top_, bottom_}) {
         splitter->setStretchFactor(0, 0);
         splitter->setStretchFactor(1, 1);

@@ -3,10 +3,10 @@
 // top, the navigation tree and the list frame below. It keeps its placement, splitter sizes and tool
 // bar state in the settings, routes every command (the shown sheet, the document, the frame, the
 // application), and offers the services the tree, the sheets and the print manager call.
-#include "app/CmdTarget.h"
-#include "app/CommandRouter.h"
-#include "app/ShellFrame.h"
 #include "app/TreeView.h"
+#include "docview/CmdTarget.h"
+#include "docview/CommandRouter.h"
+#include "docview/ShellFrame.h"
 
 #include <QMainWindow>
 #include <QPointer>

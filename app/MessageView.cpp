@@ -1,6 +1,6 @@
 #include "app/MessageView.h"
 
-#include "app/print/PrinterDC.h"
+#include "docview/print/PrinterDC.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "app/PrintManager.h"
 
-#include "app/EditorRegistry.h"
 #include "app/ListFrame.h"
+#include "docview/EditorRegistry.h"
 #include "model/ModelManager.h"
 #include "model/StringTable.h"
 

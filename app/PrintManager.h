@@ -1,9 +1,9 @@
 #pragma once
 // Printing by sections: one job per print command, each section on its own pages of the default
-// printer, without a dialog. Sections are tree item numbers (app/TreeItems.h): tables 1-40 are
+// printer, without a dialog. Sections are tree item numbers (docview/TreeItems.h): tables 1-40 are
 // printed by their sheet's PrintList, pages and setting dialogs (41-45, 47, 51-55) by their
 // registered IPrintSettings between the header and footer; 56-61 are groups of those.
-#include "app/print/PrinterDC.h"
+#include "docview/print/PrinterDC.h"
 
 #include <vector>
 

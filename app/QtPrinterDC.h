@@ -1,7 +1,7 @@
 #pragma once
 // The printer device on Qt's printing: the system's default printer (CUPS) without a dialog, or an
 // A4 PDF file when WKT7ZR_PRINT_PDF names one. Logical units of 0.1 mm, y downwards.
-#include "app/print/PrinterDC.h"
+#include "docview/print/PrinterDC.h"
 
 #include <QFont>
 #include <QPainter>

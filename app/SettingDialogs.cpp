@@ -1,10 +1,10 @@
 #include "app/SettingDialogs.h"
 
 #include "app/CloneSupportDoc.h"
-#include "app/CommonPropSheet.h"
-#include "app/EditorRegistry.h"
-#include "app/Modal.h"
-#include "app/ShellFrame.h"
+#include "docview/CommonPropSheet.h"
+#include "docview/EditorRegistry.h"
+#include "docview/Modal.h"
+#include "docview/ShellFrame.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 

@@ -2,8 +2,8 @@
 // The common-setting property sheet on one of its six pages, and the setting dialogs of the tree
 // items 47 and 51-55, with their busy guard and the reload of the shown table afterwards. The main
 // frame's OpenCommonSetting and setting-dialog commands come here; the pages and dialogs themselves
-// are the editors' (registered in app/program/Editors.cpp), stand-ins until they exist.
-#include "app/TableView.h"
+// are the editors' (registered in program/Editors.cpp), stand-ins until they exist.
+#include "docview/TableView.h"
 
 #include <memory>
 

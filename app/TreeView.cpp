@@ -2,7 +2,7 @@
 
 #include "app/CloneSupportDoc.h"
 #include "app/Icons.h"
-#include "app/TreeItems.h"
+#include "docview/TreeItems.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 

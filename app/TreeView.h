@@ -1,8 +1,8 @@
 #pragma once
 // The navigation tree in the bottom-left pane: the tables, setting pages and setting dialogs of the
-// current edition, each item carrying its tree item number (app/TreeItems.h). Enter or a double click
+// current edition, each item carrying its tree item number (docview/TreeItems.h). Enter or a double click
 // opens what an item stands for; moving through the tree opens nothing.
-#include "app/View.h"
+#include "docview/View.h"
 
 #include <QTreeWidget>
 

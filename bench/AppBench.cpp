@@ -2,16 +2,17 @@
 // clone data file until every view is updated, and Print > All of a default image to PDF. Offscreen.
 #include "FullBank.h"
 #include "app/App.h"
-#include "app/CommandIds.h"
-#include "app/EditorRegistry.h"
 #include "app/ListFrame.h"
 #include "app/MainFrame.h"
-#include "app/Modal.h"
 #include "app/PrintManager.h"
 #include "app/QtPrinterDC.h"
 #include "clone/ui/SettingsProfile.h"
+#include "docview/CommandIds.h"
+#include "docview/EditorRegistry.h"
+#include "docview/Modal.h"
 #include "editors/ui/ListSheet.h"
 #include "model/NodeAccess.h"
+#include "program/Editors.h"
 #include "tests/support/RecordingBeeper.h"
 
 #include <QApplication>

@@ -10,4 +10,4 @@ if [ "${1:-}" = adjust ]; then
   shift
   exec build/adjust/WKT7ZRADJ "$@"
 fi
-exec build/app/WKT7ZR "$@"
+exec build/program/WKT7ZR "$@"

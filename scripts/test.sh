@@ -4,10 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+# The tests' environment (headless, private folders, sanitizer options) comes with the build
+# (tests/Environment.cmake.in), so ctest alone runs them the same way.
 jobs=${T7ZR_JOBS:-$(nproc)}
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run() {
   local dir=$1; shift

@@ -1,29 +1,20 @@
 #include "adjust/core/AdjustProgram.h"
 
-#include "adjust/core/Strings.h"
-
 CAdjustProgram::CAdjustProgram(const AdjustPlatform& p)
-    : com(p.control, p.timer, p.ticks), theSequence(com, theRadio, p.ticks),
-      theIndOp(com, theSequence, theRadio, theConsole, p.view, p.ticks),
-      mainForm(com, theSequence, theConsole, theIndOp, p.view, p.box) {
-    com.SetClient(&mainForm, &theSequence);
-    theSequence.SetOwners(&theIndOp, &mainForm);
-    theIndOp.SetErrorBox(&mainForm);
+    : com_(p.control, p.timer, p.ticks, *this, p.settingsFolder),
+      theSequence_(com_, com_.kdt3D(), theRadio_, *this, *this, p.ticks),
+      theIndOp_(com_.kdt3D(), theSequence_, theRadio_, p.view, p.timer, *this, p.ticks),
+      mainForm_(com_, com_.kdt3D(), theSequence_, theIndOp_.console(), theIndOp_, p.view, p.box) {
+    theRadio_.set_radioNameM("2336");
+    theRadio_.set_radionameS("0100");
 
-    com.profMain.SetCurrentPath(p.settingsFolder);
-    com.profMain.Name = std::string(adjstr::kProfileName) + adjstr::kProfileExt;
-    com.profMain.Section = adjstr::kProgramTitle;
+    com_.set_comPortNum(1);
+    com_.set_comBaud(9600);
+    com_.kdt3D().Reset();
+    com_.Reset();
 
-    theRadio.radioNameM = "2336";
-    theRadio.radionameS = "0100";
-
-    com.set_comPortNum(1);
-    com.set_comBaud(9600);
-    com.kdt3D.Reset();
-    com.Reset();
-
-    mainForm.Form_Load();
-    com.LoadSettings();
-    com.Form_Load();
-    com.timSolid().SetEnabled(true);
+    mainForm_.Form_Load();
+    com_.LoadSettings();
+    com_.Form_Load();
+    p.timer.SetEnabled(true);
 }

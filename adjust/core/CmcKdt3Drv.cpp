@@ -1,8 +1,7 @@
 #include "adjust/core/CmcKdt3Drv.h"
 
-#include "adjust/core/FrmCom.h"
-
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 constexpr uint8_t kPreamble = 0xFE;
@@ -23,7 +22,8 @@ bool DecimalDigitsOnly(const ByteString& p, size_t from, size_t to) {
 }
 } // namespace
 
-clsCmcKdt3Drv::clsCmcKdt3Drv(frmCom& com, const ITickSource& ticks) : myObjCom_(com), waitTimer_(ticks) {
+clsCmcKdt3Drv::clsCmcKdt3Drv(ICommControl& port, std::function<bool()> sendEnable, const ITickSource& ticks)
+    : port_(port), sendEnable_(std::move(sendEnable)), waitTimer_(ticks) {
     Reset();
 }
 
@@ -44,8 +44,7 @@ void clsCmcKdt3Drv::set_nowError(int16_t e) {
 }
 
 bool clsCmcKdt3Drv::SendEnable() const {
-    const ICommControl& c = myObjCom_.MsCom();
-    return idleFlag_ && myObjCom_.comSendEnable() && c.OutBufferSize() - c.OutBufferCount() >= kSendRoom;
+    return idleFlag_ && sendEnable_() && port_.OutBufferSize() - port_.OutBufferCount() >= kSendRoom;
 }
 
 int16_t clsCmcKdt3Drv::Send(const ByteString& payload) {
@@ -69,7 +68,7 @@ int16_t clsCmcKdt3Drv::RealSend(const ByteString& payload) {
     frame.insert(frame.end(), payload.begin(), payload.end());
     frame.push_back(kEnd);
     if (workMode_ == kModeAdjust && payload.size() >= 6) e8SubCommand_ = payload[5];
-    myObjCom_.MsCom().Output(frame);
+    port_.Output(frame);
     txFrame_ = frame;
     idleFlag_ = false;
     if (waitEcho()) {
@@ -87,13 +86,13 @@ int16_t clsCmcKdt3Drv::RealSend(const ByteString& payload) {
 
 void clsCmcKdt3Drv::SendFE(int n) {
     txFrame_.insert(txFrame_.end(), static_cast<size_t>(std::max(n, 0)), kPreamble);
-    myObjCom_.MsCom().Output(txFrame_);
+    port_.Output(txFrame_);
 }
 
 void clsCmcKdt3Drv::Append(ByteString::const_iterator from, ByteString::const_iterator to) {
     rxBuffer_.insert(rxBuffer_.end(), from, to);
     if (rxBuffer_.size() > kRxLimit)
-        rxBuffer_.erase(rxBuffer_.begin(), rxBuffer_.end() - static_cast<ptrdiff_t>(kRxLimit));
+        rxBuffer_.erase(rxBuffer_.begin(), rxBuffer_.end() - static_cast<std::ptrdiff_t>(kRxLimit));
 }
 
 void clsCmcKdt3Drv::read(ByteString v) {

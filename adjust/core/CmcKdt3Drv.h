@@ -3,11 +3,11 @@
 // stores clone-read records into the local image, and times the answer out.
 #include "adjust/core/CmcEeprom.h"
 #include "adjust/core/CmcTick.h"
+#include "adjust/core/CommControl.h"
 #include "adjust/core/Common.h"
 
+#include <functional>
 #include <vector>
-
-class frmCom;
 
 class clsCmcKdt3Drv {
 public:
@@ -24,7 +24,9 @@ public:
     static constexpr size_t kRxLimit = 256;
     static constexpr int kSendRoom = 257;
 
-    clsCmcKdt3Drv(frmCom& com, const ITickSource& ticks);
+    // port: where frames go and how much room its send buffer has; sendEnable: whether the port
+    // owner lets frames go out at all (the serial form's comSendEnable).
+    clsCmcKdt3Drv(ICommControl& port, std::function<bool()> sendEnable, const ITickSource& ticks);
 
     void set_workMode(int16_t mode);
     int16_t workMode() const { return workMode_; }
@@ -65,7 +67,8 @@ private:
     void StoreDataRecord(const ByteString& p);
     bool ImageComplete() const;
 
-    frmCom& myObjCom_;
+    ICommControl& port_;
+    std::function<bool()> sendEnable_;
     clsCmcEeprom* myEep_ = nullptr;
     int16_t workMode_ = 0;
     bool waitAnswer_ = false;

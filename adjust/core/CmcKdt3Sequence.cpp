@@ -1,23 +1,22 @@
 #include "adjust/core/CmcKdt3Sequence.h"
 
-#include "adjust/core/FrmCom.h"
-
 #include <cmath>
 
-clsCmcKdt3Sequence::clsCmcKdt3Sequence(frmCom& com, clsCmcRadio& radio, const ITickSource& ticks)
-    : com_(com), radio_(radio), holdTimer_(ticks) {
+std::string E8HexText(int subCommand, int value) {
+    return ByteToHex2(subCommand) + ByteToHexAscii(value);
+}
+
+clsCmcKdt3Sequence::clsCmcKdt3Sequence(frmCom& com, clsCmcKdt3Drv& driver, clsCmcRadio& radio,
+                                       ISubNameCheck& check, ICloneErrorBox& errorBox,
+                                       const ITickSource& ticks)
+    : com_(com), drv_(driver), radio_(radio), check_(check), errorBox_(errorBox), holdTimer_(ticks) {
     Reset();
     comPortNo_ = 1;
     comHoldReload_ = 0;
 }
 
-void clsCmcKdt3Sequence::SetOwners(ISubNameCheck* check, ICloneErrorBox* errorBox) {
-    check_ = check;
-    errorBox_ = errorBox;
-}
-
 void clsCmcKdt3Sequence::Reset() {
-    com_.kdt3D.Reset();
+    drv_.Reset();
     com_.Reset();
     Standby();
 }
@@ -69,7 +68,7 @@ void clsCmcKdt3Sequence::start() {
 }
 
 const ByteString& clsCmcKdt3Sequence::ansInfo() const {
-    return com_.kdt3D.ansInfo();
+    return drv_.ansInfo();
 }
 
 std::string clsCmcKdt3Sequence::ansNameM() const {
@@ -81,34 +80,33 @@ std::string clsCmcKdt3Sequence::ansNameS() const {
 }
 
 void clsCmcKdt3Sequence::PreparePort() {
-    com_.kdt3D.set_lastError(0);
+    drv_.set_lastError(0);
     error_ = 0;
     com_.set_comPortNum(comPortNo_);
 }
 
 void clsCmcKdt3Sequence::DoStep() {
-    clsCmcKdt3Drv& drv = com_.kdt3D;
     switch (step_) {
     case 1:
         PreparePort();
         com_.set_comOpen(true);
-        drv.set_workMode(clsCmcKdt3Drv::kModeIdentify);
-        drv.Send(HexTextToBytes("E0" + radio_.radioNameM + "0000"));
+        drv_.set_workMode(clsCmcKdt3Drv::kModeIdentify);
+        drv_.Send(HexTextToBytes("E0" + radio_.radioNameM() + "0000"));
         break;
     case 2:
         PreparePort();
         com_.set_comOpen(true);
-        drv.set_workMode(clsCmcKdt3Drv::kModeCloneRead);
-        drv.set_myEep(&radio_.eepImage());
-        drv.Send(HexTextToBytes("E2" + radio_.radioNameM + radio_.radionameS));
+        drv_.set_workMode(clsCmcKdt3Drv::kModeCloneRead);
+        drv_.set_myEep(&radio_.eepImage());
+        drv_.Send(HexTextToBytes("E2" + radio_.radioNameM() + radio_.radionameS()));
         break;
     case 4:
         PreparePort();
         com_.set_comOpen(true);
-        drv.set_workMode(clsCmcKdt3Drv::kModeAdjust);
-        drv.set_waitAnswer(e8AnsRequired_);
-        drv.set_retryCount(2);
-        drv.Send(HexTextToBytes("E8" + radio_.radioNameM + radio_.radionameS + e8HexStrToSend_));
+        drv_.set_workMode(clsCmcKdt3Drv::kModeAdjust);
+        drv_.set_waitAnswer(e8AnsRequired_);
+        drv_.set_retryCount(2);
+        drv_.Send(HexTextToBytes("E8" + radio_.radioNameM() + radio_.radionameS() + e8HexStrToSend_));
         break;
     case 6:
         stepCount_ = 0;
@@ -121,20 +119,19 @@ void clsCmcKdt3Sequence::DoStep() {
 
 void clsCmcKdt3Sequence::task() {
     const bool active = operation_ != kOpNone;
-    const clsCmcKdt3Drv& drv = com_.kdt3D;
-    if (operation_ != kOpNone && !drv.Running()) {
+    if (operation_ != kOpNone && !drv_.Running()) {
         int16_t next = 0;
         if (operation_ == kOpCloneRead) {
             if (stepCount_ == 0) {
                 next = 1;
             } else if (stepCount_ == 1) {
                 // Fewer than 7 bytes: no identify answer arrived (the port may never have opened).
-                if (drv.lastError() != 0 || drv.ansInfo().size() < 7) {
+                if (drv_.lastError() != 0 || drv_.ansInfo().size() < 7) {
                     error_ = kErrIdentify;
                 } else {
-                    if (radio_.radioNameM != ansNameM()) error_ = kErrModel;
-                    if (check_ && check_->RigOpFunc_CheckSubNameLegal(ansNameS())) {
-                        radio_.radionameS = ansNameS();
+                    if (radio_.radioNameM() != ansNameM()) error_ = kErrModel;
+                    if (check_.RigOpFunc_CheckSubNameLegal(ansNameS())) {
+                        radio_.set_radionameS(ansNameS());
                         // A foreign device is never switched to another rate.
                         if (error_ == 0) ChangeToHighSpeed();
                     } else {
@@ -142,18 +139,18 @@ void clsCmcKdt3Sequence::task() {
                     }
                 }
                 next = error_ != 0 ? 5 : 2;
-            } else if (drv.lastError() != 0) {
+            } else if (drv_.lastError() != 0) {
                 next = 5;
             } else {
                 ReturnToNormalSpeed();
                 next = 6;
             }
         } else if (operation_ == kOpAdjust) {
-            next = stepCount_ == 0 ? 4 : (drv.lastError() != 0 ? 5 : 6);
+            next = stepCount_ == 0 ? 4 : (drv_.lastError() != 0 ? 5 : 6);
         }
         if (next == 5) {
             com_.set_comOpen(false);
-            if (errorBox_) errorBox_->MsgBoxCloneErr(*this);
+            errorBox_.MsgBoxCloneErr(*this);
         }
         ++stepCount_;
         if (next == 5) next = 6;
@@ -173,16 +170,16 @@ void clsCmcKdt3Sequence::Reopen(int32_t baud, int rThreshold) {
     com_.set_comOpen(false);
     com_.set_comBaud(baud);
     com_.set_qvxSettings(std::to_string(baud) + ",N,8,1");
-    com_.MsCom().SetRThreshold(rThreshold);
+    com_.set_RThreshold(rThreshold);
     PreparePort();
     com_.set_comOpen(true);
     // A burst of preamble bytes lets the far side find the byte boundaries at the new rate.
-    com_.kdt3D.SendFE(static_cast<int>(std::floor(baud * 10.0 / 10000.0 + 1 + 0.5)));
+    drv_.SendFE(static_cast<int>(std::floor(baud * 10.0 / 10000.0 + 1 + 0.5)));
 }
 
 void clsCmcKdt3Sequence::ChangeToHighSpeed() {
     // Sub-command 1 with the baud code 09 (38400), sent without answer on this same sequencer.
-    easySendE8NoAnswer(ByteToHex2(1) + ByteToHexAscii(9));
+    easySendE8NoAnswer(E8HexText(1, 9));
     Reopen(kHighSpeed, 1024);
     set_Operation(kOpCloneRead);
 }

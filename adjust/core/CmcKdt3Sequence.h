@@ -2,37 +2,34 @@
 // Turns the console's operations (read the image, send one adjust command) into driver
 // exchanges, one step per call of task, and releases the port after a set idle time.
 #include "adjust/core/CmcEeprom.h"
+#include "adjust/core/CmcKdt3Drv.h"
 #include "adjust/core/CmcTick.h"
+#include "adjust/core/FrmCom.h"
+#include "adjust/core/SequenceClients.h"
 
 #include <string>
-
-class frmCom;
-class clsCmcKdt3Sequence;
 
 // What the transceiver is checked against, and the local image.
 class clsCmcRadio {
 public:
-    std::string radioNameM = "0000"; // expected model code, 4 hex digits
-    std::string radionameS = "0000"; // sub-code sent in requests
+    // Expected model code, 4 hex digits.
+    const std::string& radioNameM() const { return radioNameM_; }
+    void set_radioNameM(const std::string& code) { radioNameM_ = code; }
+    // Sub-code sent in requests: the last one the transceiver reported and the model accepted.
+    const std::string& radionameS() const { return radionameS_; }
+    void set_radionameS(const std::string& code) { radionameS_ = code; }
     clsCmcEeprom& eepImage() { return eepImage_; }
+    const clsCmcEeprom& eepImage() const { return eepImage_; }
 
 private:
+    std::string radioNameM_ = "0000";
+    std::string radionameS_ = "0000";
     clsCmcEeprom eepImage_;
 };
 
-// The model's check of the transceiver's sub-code.
-class ISubNameCheck {
-public:
-    virtual ~ISubNameCheck() = default;
-    virtual bool RigOpFunc_CheckSubNameLegal(const std::string& nameS) = 0;
-};
-
-// The main window's error box of a failed operation.
-class ICloneErrorBox {
-public:
-    virtual ~ICloneErrorBox() = default;
-    virtual void MsgBoxCloneErr(clsCmcKdt3Sequence& sequence) = 0;
-};
+// The data of an adjust command: the sub-command byte, then the value's two hex digits as ASCII
+// characters (the low byte of a negative value).
+std::string E8HexText(int subCommand, int value);
 
 class clsCmcKdt3Sequence {
 public:
@@ -46,8 +43,9 @@ public:
     static constexpr int32_t kHighSpeed = 38400;
     static constexpr int32_t kNormalSpeed = 9600;
 
-    clsCmcKdt3Sequence(frmCom& com, clsCmcRadio& radio, const ITickSource& ticks);
-    void SetOwners(ISubNameCheck* check, ICloneErrorBox* errorBox);
+    // The driver is the serial form's; check and errorBox are not called before the first task.
+    clsCmcKdt3Sequence(frmCom& com, clsCmcKdt3Drv& driver, clsCmcRadio& radio, ISubNameCheck& check,
+                       ICloneErrorBox& errorBox, const ITickSource& ticks);
 
     void Reset();
     void Standby();
@@ -79,9 +77,10 @@ private:
     void Reopen(int32_t baud, int rThreshold);
 
     frmCom& com_;
+    clsCmcKdt3Drv& drv_;
     clsCmcRadio& radio_;
-    ISubNameCheck* check_ = nullptr;
-    ICloneErrorBox* errorBox_ = nullptr;
+    ISubNameCheck& check_;
+    ICloneErrorBox& errorBox_;
     int16_t comPortNo_ = 1;
     int16_t operation_ = 0;
     int16_t step_ = 0;

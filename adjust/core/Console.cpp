@@ -13,13 +13,12 @@ const ConsoleItem& clsConsole::Item(int i) const {
 
 void clsConsole::Clear() {
     items_.clear();
-    if (myListBox) myListBox->Clear();
+    myListBox_.Clear();
 }
 
 void clsConsole::AddItem() {
     items_.emplace_back();
-    if (myListBox)
-        while (myListBox->ListCount() < ListCount()) myListBox->AddItem("");
+    while (myListBox_.ListCount() < ListCount()) myListBox_.AddItem("");
     Disp(ListCount() - 1);
 }
 
@@ -102,12 +101,12 @@ std::string clsConsole::BarString(int i) const {
 }
 
 void clsConsole::Disp(int i) {
-    if (!Ok(i) || !myListBox) return;
+    if (!Ok(i)) return;
     const ConsoleItem& it = items_[i];
-    if (it.Event_Disp < 0 || !myEventClass)
-        myListBox->SetList(i, DefaultString(i));
+    if (it.Event_Disp < 0)
+        myListBox_.SetList(i, DefaultString(i));
     else
-        myListBox->SetList(i, myEventClass->ConsEv_Disp(*this, i, it.Event_Disp, it.Value));
+        myListBox_.SetList(i, myEventClass_.ConsEv_Disp(*this, i, it.Event_Disp, it.Value));
 }
 
 void clsConsole::UpDown(int i, int step) {
@@ -122,31 +121,31 @@ void clsConsole::UpDown(int i, int step) {
 }
 
 void clsConsole::ReadFromEe(int i) {
-    if (!Ok(i) || items_[i].EeAdr < 0 || !myEeprom) return;
-    int v = myEeprom->ReadByte(items_[i].EeAdr);
+    if (!Ok(i) || items_[i].EeAdr < 0) return;
+    int v = myEeprom_.ReadByte(items_[i].EeAdr);
     if (items_[i].EeDataSigned && v >= 128) v -= 256;
     set_Value(i, v);
 }
 
 void clsConsole::WriteToEe(int i) {
-    if (!Ok(i) || items_[i].EeAdr < 0 || !myEeprom) return;
-    myEeprom->WriteByte(items_[i].EeAdr, static_cast<uint8_t>(items_[i].Value & 0xFF));
+    if (!Ok(i) || items_[i].EeAdr < 0) return;
+    myEeprom_.WriteByte(items_[i].EeAdr, static_cast<uint8_t>(items_[i].Value & 0xFF));
 }
 
 void clsConsole::SendE8(int i) {
     if (!Ok(i)) return;
     const ConsoleItem& it = items_[i];
     if (it.Event_SendE8 >= 0) {
-        if (myEventClass) myEventClass->ConsEv_SendE8(*this, i, it.Event_SendE8, it.Value);
-    } else if (it.E8Command >= 0 && myKdt3Seq) {
-        myKdt3Seq->easySendE8NoAnswer(ByteToHex2(it.E8Command) + ByteToHexAscii(it.Value & 0xFF));
-        if (myEventClass) myEventClass->set_WaitE8Required(it.WaitAfterE8);
+        myEventClass_.ConsEv_SendE8(*this, i, it.Event_SendE8, it.Value);
+    } else if (it.E8Command >= 0) {
+        myKdt3Seq_.easySendE8NoAnswer(E8HexText(it.E8Command, it.Value));
+        myEventClass_.set_WaitE8Required(it.WaitAfterE8);
     }
     WriteToEe(i);
 }
 
 void clsConsole::EnterExec(int i) {
-    if (!Ok(i) || items_[i].Event_Enter < 0 || !myEventClass) return;
-    myEventClass->ConsEv_Enter(*this, i, items_[i].Event_Enter, items_[i].Value);
+    if (!Ok(i) || items_[i].Event_Enter < 0) return;
+    myEventClass_.ConsEv_Enter(*this, i, items_[i].Event_Enter, items_[i].Value);
     Disp(i);
 }

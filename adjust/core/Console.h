@@ -42,10 +42,13 @@ class clsConsole {
 public:
     static constexpr int16_t kBarWidth = 20;
 
-    IListBox* myListBox = nullptr;
-    IConsoleEvents* myEventClass = nullptr;
-    clsCmcKdt3Sequence* myKdt3Seq = nullptr;
-    clsCmcEeprom* myEeprom = nullptr;
+    // The lines are drawn in myListBox; myEventClass draws, sends and runs the Enter action of the
+    // items that ask for it (and is told the pause after each plain adjust command); myKdt3Seq
+    // sends the values; myEeprom is the image the values come from and go back to. None of them is
+    // called while the console is being made.
+    clsConsole(IListBox& myListBox, IConsoleEvents& myEventClass, clsCmcKdt3Sequence& myKdt3Seq,
+               clsCmcEeprom& myEeprom)
+        : myListBox_(myListBox), myEventClass_(myEventClass), myKdt3Seq_(myKdt3Seq), myEeprom_(myEeprom) {}
 
     void Clear();
     void AddItem();
@@ -115,5 +118,9 @@ private:
     // Keeps the value within the limits; true when it had to move it.
     bool ClampValue(int i);
 
+    IListBox& myListBox_;
+    IConsoleEvents& myEventClass_;
+    clsCmcKdt3Sequence& myKdt3Seq_;
+    clsCmcEeprom& myEeprom_;
     std::vector<ConsoleItem> items_;
 };

@@ -2,18 +2,21 @@
 
 #include "adjust/core/Strings.h"
 
-frmCom::frmCom(ICommControl& control, ITimerControl& timer, const ITickSource& ticks)
-    : kdt3D(*this, ticks), control_(control), timer_(timer) {
+frmCom::frmCom(ICommControl& control, ITimerControl& timer, const ITickSource& ticks, IComFormClient& client,
+               const std::string& settingsFolder)
+    : control_(control), timer_(timer), client_(client),
+      kdt3D_(
+          control, [this] { return comSendEnable(); }, ticks) {
+    profMain_.SetCurrentPath(settingsFolder);
+    profMain_.Name = std::string(adjstr::kProfileName) + adjstr::kProfileExt;
+    profMain_.Section = adjstr::kProgramTitle;
     control_.onComm = [this](int commEvent) { MsCom_OnComm(commEvent); };
     Reset();
 }
 
 // The control may outlive the form: it must not call back into it.
-frmCom::~frmCom() { control_.onComm = nullptr; }
-
-void frmCom::SetClient(IComFormClient* client, clsCmcKdt3Sequence* sequence) {
-    client_ = client;
-    sequence_ = sequence;
+frmCom::~frmCom() {
+    control_.onComm = nullptr;
 }
 
 void frmCom::Reset() {
@@ -28,8 +31,8 @@ void frmCom::Reset() {
     control_.SetRThreshold(1);
     control_.SetRTSEnable(true);
     control_.SetSThreshold(0);
-    errCannotOpen = false;
-    errOverflow = false;
+    errCannotOpen_ = false;
+    errOverflow_ = false;
 }
 
 void frmCom::set_comPortNum(int16_t n) {
@@ -47,9 +50,9 @@ void frmCom::set_comOpen(bool open) {
     if (control_.PortOpen() != open) failed = !control_.SetPortOpen(open);
     if (failed && open) {
         control_.SetPortOpen(false);
-        errCannotOpen = true;
+        errCannotOpen_ = true;
     }
-    kdt3D.Reset();
+    kdt3D_.Reset();
 }
 
 void frmCom::AllOver() {
@@ -58,11 +61,11 @@ void frmCom::AllOver() {
 }
 
 void frmCom::saveData(clsCmcProfileIO& profile) {
-    if (client_) client_->saveData(profile);
+    client_.saveData(profile);
 }
 
 void frmCom::loadData(clsCmcProfileIO& profile) {
-    if (client_) client_->loadData(profile);
+    client_.loadData(profile);
     // Which device each COM port is; read once, never written.
     for (int16_t n = imdMinComPortNum; n <= imdmaxComPortNum; ++n) {
         ProfileValue device = std::string();
@@ -81,10 +84,10 @@ void frmCom::timSolid_Timer() {
     // delivers must not run a pass inside this one.
     if (inPass_) return;
     inPass_ = true;
-    if (control_.InBufferCount() > 0) kdt3D.read(control_.Input());
-    kdt3D.task();
-    if (client_) client_->task();
-    if (totalError() && client_ && sequence_) client_->MsgBoxCloneErr(*sequence_);
+    if (control_.InBufferCount() > 0) kdt3D_.read(control_.Input());
+    kdt3D_.task();
+    client_.task();
+    if (totalError()) client_.ReportError();
     if (comOpen() && totalError()) set_comOpen(false);
     inPass_ = false;
 }
@@ -95,7 +98,7 @@ void frmCom::MsCom_OnComm(int commEvent) {
         if (control_.InBufferCount() > 0) timSolid_Timer();
         break;
     case commevent::kRxOver:
-        errOverflow = true;
+        errOverflow_ = true;
         set_comOpen(false);
         break;
     case commevent::kBreak:
@@ -107,7 +110,7 @@ void frmCom::MsCom_OnComm(int commEvent) {
     case commevent::kRxParity:
     case commevent::kTxFull:
     case commevent::kDcb:
-        kdt3D.ClearRxBuffer();
+        kdt3D_.ClearRxBuffer();
         break;
     default:
         break;

@@ -16,18 +16,18 @@ std::string WithAdvice(const std::string& first, Advice advice) {
 }
 } // namespace
 
-frmMain::frmMain(frmCom& com, clsCmcKdt3Sequence& sequence, clsConsole& console, clsIndOp_RigT7ZR& indOp,
-                 IMainView& view, IMessageBoxSeam& box)
-    : com_(com), sequence_(sequence), console_(console), indOp_(indOp), view_(view), box_(box) {
+frmMain::frmMain(frmCom& com, const clsCmcKdt3Drv& driver, clsCmcKdt3Sequence& sequence, clsConsole& console,
+                 clsIndOp_RigT7ZR& indOp, IMainView& view, IMessageBoxSeam& box)
+    : com_(com), drv_(driver), sequence_(sequence), console_(console), indOp_(indOp), view_(view), box_(box) {
     set_ComPortNo(1);
     set_ComAutoRelease(0);
 }
 
 std::string frmMain::CloneErrText(const clsCmcKdt3Sequence& sequence) const {
-    if (com_.errCannotOpen)
+    if (com_.errCannotOpen())
         return WithAdvice(adjstr::kCannotAccessCom + SignedText(com_.comPortNum()) + ".", Advice::Full);
-    if (com_.errOverflow) return WithAdvice(adjstr::kBufferOverflow, Advice::Full);
-    switch (com_.kdt3D.lastError()) {
+    if (com_.errOverflow()) return WithAdvice(adjstr::kBufferOverflow, Advice::Full);
+    switch (drv_.lastError()) {
     case clsCmcKdt3Drv::kErrNoAnswer:
         return WithAdvice(std::string(adjstr::kNoAnswerFrom) + adjstr::kRadioName + ".", Advice::Full);
     case clsCmcKdt3Drv::kErrIllegalData:

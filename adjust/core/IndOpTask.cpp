@@ -1,6 +1,5 @@
 // The model task: connect, load the items, read the readouts, send changed items, run the Enter
 // procedures and the parameter listing; and the console's drawing and sending events.
-#include "adjust/core/FrmCom.h"
 #include "adjust/core/IndOp_RigT7ZR.h"
 #include "adjust/core/NumberForms.h"
 
@@ -65,7 +64,7 @@ std::string ReadoutRow(const ReadoutDef& def, int v) {
 void clsIndOp_RigT7ZR::task() {
     if (sequence_.OpRunning()) {
         if (taskState_ == 2) {
-            const int32_t adr = std::clamp<int32_t>(com_.kdt3D.lastEeAdr(), 0, clsCmcEeprom::kImageSize - 1);
+            const int32_t adr = std::clamp<int32_t>(drv_.lastEeAdr(), 0, clsCmcEeprom::kImageSize - 1);
             const int a = std::min<int>(adr * 33 / clsCmcEeprom::kImageSize, 32);
             view_.SetText(AdjCtl::lblProgress, std::string(a, 'o') + std::string(32 - a, '.'));
         }
@@ -74,7 +73,7 @@ void clsIndOp_RigT7ZR::task() {
     if (waitE8Ms_ > 0) {
         pauseTimer_.set_counter(waitE8Ms_);
         // A pass of its own when the pause runs out, rather than on the tick after it.
-        com_.timSolid().WakeIn(waitE8Ms_);
+        timer_.WakeIn(waitE8Ms_);
         waitE8Ms_ = 0;
     }
     if (pauseTimer_.counter() > 0) return;
@@ -88,7 +87,7 @@ void clsIndOp_RigT7ZR::task() {
             stateFresh_ = false;
         }
         if (errorSeen_) {
-            if (errorBox_) errorBox_->MsgBoxCloneErr(sequence_);
+            errorBox_.MsgBoxCloneErr(sequence_);
             RigOpFunc_ResetAll();
             break;
         }
@@ -140,7 +139,7 @@ bool clsIndOp_RigT7ZR::RunState(int16_t& next) {
 }
 
 void clsIndOp_RigT7ZR::ImageLoaded() {
-    radioCode_ = HexTextToBytes(radio_.radioNameM + radio_.radionameS);
+    radioCode_ = HexTextToBytes(radio_.radioNameM() + radio_.radionameS());
     for (int i = 0; i < console_.ListCount(); ++i) {
         console_.ReadFromEe(i);
         console_.set_flgChanged(i, true);
@@ -160,7 +159,7 @@ void clsIndOp_RigT7ZR::ImageLoaded() {
 }
 
 void clsIndOp_RigT7ZR::SendAdjust(int subCommand, int value, bool answer) {
-    const std::string hex = ByteToHex2(subCommand) + ByteToHexAscii(value);
+    const std::string hex = E8HexText(subCommand, value);
     if (answer)
         sequence_.easySendE8ReqAnswer(hex);
     else
@@ -194,7 +193,7 @@ bool clsIndOp_RigT7ZR::ReadChannel(int group, int k, bool fresh) {
         return false;
     }
     if (sequence_.OpRunning()) return false;
-    const ByteString& answer = com_.kdt3D.varLastE8Answer();
+    const ByteString& answer = drv_.varLastE8Answer();
     if (!CheckE8Answer(answer)) {
         errorSeen_ = true;
         return true;

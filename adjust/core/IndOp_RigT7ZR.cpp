@@ -1,6 +1,5 @@
 #include "adjust/core/IndOp_RigT7ZR.h"
 
-#include "adjust/core/FrmCom.h"
 #include "adjust/core/Strings.h"
 
 #include <algorithm>
@@ -82,10 +81,12 @@ TwipRect FirstWindowRect(TwipSize screen) {
     return w;
 }
 
-clsIndOp_RigT7ZR::clsIndOp_RigT7ZR(frmCom& com, clsCmcKdt3Sequence& sequence, clsCmcRadio& radio,
-                                   clsConsole& console, IMainView& view, const ITickSource& ticks)
-    : com_(com), sequence_(sequence), radio_(radio), console_(console), view_(view),
-      eepReader_(radio.eepImage()), pauseTimer_(ticks) {
+clsIndOp_RigT7ZR::clsIndOp_RigT7ZR(const clsCmcKdt3Drv& driver, clsCmcKdt3Sequence& sequence,
+                                   clsCmcRadio& radio, IMainView& view, ITimerControl& timer,
+                                   ICloneErrorBox& errorBox, const ITickSource& ticks)
+    : drv_(driver), sequence_(sequence), radio_(radio), view_(view), timer_(timer), errorBox_(errorBox),
+      console_(view.ConsoleList(), *this, sequence, radio.eepImage()), eepReader_(radio.eepImage()),
+      pauseTimer_(ticks) {
     portNo_ = 1;
     RigOpFunc_ResetAll();
 }
@@ -99,10 +100,6 @@ void clsIndOp_RigT7ZR::RigOpFunc_ResetAll() {
     daValue_.fill(-1);
     errorSeen_ = false;
     RigOpFunc_FormResource();
-    console_.myListBox = &view_.ConsoleList();
-    console_.myEventClass = this;
-    console_.myKdt3Seq = &sequence_;
-    console_.myEeprom = &radio_.eepImage();
     console_.Clear();
     for (const ItemRow& row : kItemTable) {
         console_.AddItem();

@@ -2,16 +2,16 @@
 // The RD-T7ZR half of the adjust utility: its item table, window texts and layout, the model
 // task with its readouts, and the Enter procedures.
 #include "adjust/core/AdjustView.h"
+#include "adjust/core/CmcKdt3Drv.h"
 #include "adjust/core/CmcKdt3Sequence.h"
 #include "adjust/core/CmcTick.h"
+#include "adjust/core/CommControl.h"
 #include "adjust/core/Console.h"
 #include "adjust/core/IndEep_RigT7ZR.h"
+#include "adjust/core/SequenceClients.h"
 
 #include <array>
-#include <map>
 #include <string>
-
-class frmCom;
 
 // Where the controls go, in twips (see RigOpFunc_FormLayout).
 struct FormLayoutRects {
@@ -40,9 +40,15 @@ class clsIndOp_RigT7ZR final : public ISubNameCheck, public IConsoleEvents {
 public:
     static constexpr int kItems = 16;
 
-    clsIndOp_RigT7ZR(frmCom& com, clsCmcKdt3Sequence& sequence, clsCmcRadio& radio, clsConsole& console,
-                     IMainView& view, const ITickSource& ticks);
-    void SetErrorBox(ICloneErrorBox* box) { errorBox_ = box; }
+    // The model fills and runs its own console, drawn in the view's console list. The driver is
+    // read for the clone read's progress and the readouts' answers; the timer is asked for a pass
+    // at the end of each pause; errorBox shows a bad readout answer (not called while the model is
+    // being made).
+    clsIndOp_RigT7ZR(const clsCmcKdt3Drv& driver, clsCmcKdt3Sequence& sequence, clsCmcRadio& radio,
+                     IMainView& view, ITimerControl& timer, ICloneErrorBox& errorBox,
+                     const ITickSource& ticks);
+    clsIndOp_RigT7ZR(const clsIndOp_RigT7ZR&) = delete;
+    clsIndOp_RigT7ZR& operator=(const clsIndOp_RigT7ZR&) = delete;
 
     void RigOpFunc_ResetAll();
     bool RigT7ZRProp_Shielding() const { return !RigT7ZRProp_EditEnabled() && !RigT7ZRProp_DispPara(); }
@@ -59,16 +65,14 @@ public:
     void ConsEv_SendE8(clsConsole& console, int index, int16_t evNo, int16_t val) override;
     void ConsEv_Enter(clsConsole& console, int index, int16_t evNo, int16_t val) override;
 
-    // State seen from outside, for the window and tests.
+    // The console of the adjust items (the main window steps them and asks for their Enter).
+    clsConsole& console() { return console_; }
+
+    // State seen from outside, for tests.
     int16_t taskState() const { return taskState_; }
     int16_t enterState() const { return enterState_; }
     bool PauseRunning() { return pauseTimer_.counter() > 0; }
     int32_t PauseRemaining() { return pauseTimer_.counter(); }
-    int16_t adValue(int k) const { return adValue_[k]; }
-    int16_t daValue(int k) const { return daValue_[k]; }
-    int16_t currentCh() const { return currentCh_; }
-    int16_t chListAt(int val) const { return chList_[ChIndex(val)]; }
-    clsIndEep_RigT7ZR& eepReader() { return eepReader_; }
 
 private:
     // Task (model task and readouts).
@@ -96,12 +100,13 @@ private:
     bool SweepStep();
     bool ProcedureReadout(int group, int k);
 
-    frmCom& com_;
+    const clsCmcKdt3Drv& drv_;
     clsCmcKdt3Sequence& sequence_;
     clsCmcRadio& radio_;
-    clsConsole& console_;
     IMainView& view_;
-    ICloneErrorBox* errorBox_ = nullptr;
+    ITimerControl& timer_;
+    ICloneErrorBox& errorBox_;
+    clsConsole console_;
     clsIndEep_RigT7ZR eepReader_;
 
     int16_t portNo_ = 1;

@@ -77,7 +77,7 @@ std::string DefaultLockPath() {
 
 CAdjustSession::CAdjustSession(std::unique_ptr<CSingleInstance> lock)
     : lock_(std::move(lock)), window_(std::make_unique<CAdjustWindow>()), timer_([this] {
-          if (program_) program_->com.timSolid_Timer();
+          if (program_) program_->com().timSolid_Timer();
       }) {}
 
 CAdjustSession::~CAdjustSession() {
@@ -105,7 +105,7 @@ std::unique_ptr<CAdjustSession> CAdjustSession::Start(const AdjustSessionOptions
                                   options.settingsFolder.empty() ? DefaultSettingsFolder()
                                                                  : options.settingsFolder};
     s->program_ = std::make_unique<CAdjustProgram>(platform);
-    s->window_->SetForm(&s->program_->mainForm);
+    s->window_->SetForm(&s->program_->mainForm());
     s->window_->show();
     return s;
 }

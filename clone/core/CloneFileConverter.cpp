@@ -350,14 +350,26 @@ void CCloneFileConverter::BeginRead() {
     covered_.assign((GetImageSize() + 63) / 64, 0);
 }
 
+bool CCloneFileConverter::Covered(std::span<const CloneAddressRange> ranges) const {
+    const unsigned size = GetImageSize();
+    if (covered_.size() * 64 < size) return false;
+    for (const CloneAddressRange& range : ranges) {
+        if (range.first >= size || range.last >= size) break;
+        for (uint32_t a = range.first; a <= range.last;) {
+            const unsigned offset = a % 64;
+            const unsigned n = std::min(64 - offset, range.last - a + 1);
+            const uint64_t bits = n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1) << offset;
+            if ((covered_[a / 64] & bits) != bits) return false;
+            a += n;
+        }
+    }
+    return true;
+}
+
 bool CCloneFileConverter::CoveredWholeImage() const {
-    const unsigned size = GetImageSize(), full = size / 64, rest = size % 64;
-    if (covered_.size() < full + (rest != 0 ? 1 : 0)) return false;
-    for (unsigned word = 0; word < full; ++word)
-        if (covered_[word] != ~uint64_t{0}) return false;
-    // Only the bits of addresses below the size count in the last word.
-    const uint64_t last = (uint64_t{1} << rest) - 1;
-    return rest == 0 || (covered_[full] & last) == last;
+    if (GetImageSize() == 0) return true;
+    const CloneAddressRange whole[] = {{0, GetImageSize() - 1}};
+    return Covered(whole);
 }
 
 void CCloneFileConverter::Cover(uint32_t address, unsigned count) {

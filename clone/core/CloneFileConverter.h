@@ -58,7 +58,9 @@ public:
     virtual bool IsImageComplete() const { return true; }
 
     std::string& ParseDataLine(std::string& status, std::string_view line);
-    // Whether the data lines of the last read stored every address below the image size.
+    // Whether the data lines of the last read stored every address of the ranges (a table that ends as
+    // for writing), or every address below the image size.
+    bool Covered(std::span<const CloneAddressRange> ranges) const;
     bool CoveredWholeImage() const;
 
     void SetModelCode(unsigned code) { modelCode_ = code; }

@@ -36,14 +36,21 @@ std::string& CCloneFileIoManager::LoadImage(std::string& status, const std::stri
     return status;
 }
 
+std::string& CCloneFileIoManager::LoadCoveringImage(std::string& status, const std::string& path,
+                                                    CMemoryImage& image,
+                                                    std::span<const CloneAddressRange> ranges) {
+    required_ = ranges;
+    struct Reset {
+        std::span<const CloneAddressRange>& required;
+        ~Reset() { required = {}; }
+    } reset{required_};
+    return LoadImage(status, path, image);
+}
+
 std::string& CCloneFileIoManager::LoadWholeImage(std::string& status, const std::string& path,
                                                  CMemoryImage& image) {
-    wholeImageRequired_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{wholeImageRequired_};
-    return LoadImage(status, path, image);
+    const CloneAddressRange whole[] = {{0, GetImageSize() - 1}, kCloneRangeEnd};
+    return LoadCoveringImage(status, path, image, whole);
 }
 
 int CT7ZRCloneFileIoManager::Initialize() {

@@ -19,11 +19,15 @@ public:
                                    std::span<const CloneAddressRange> ranges, CMemoryImage& image);
     // Reads path into image; image is changed only when the status is "OK".
     virtual std::string& LoadImage(std::string& status, const std::string& path, CMemoryImage& image);
-    // LoadImage that also refuses a file which leaves any address of the image out ("NOT_ENOUGH_DATA"):
-    // what a clone read brings must not mix the transceiver's bytes with the document's.
+    // LoadImage that also refuses a file which leaves out any address of ranges ("NOT_ENOUGH_DATA"): the
+    // addresses a file does not name would keep the bytes of whatever the image held before.
+    std::string& LoadCoveringImage(std::string& status, const std::string& path, CMemoryImage& image,
+                                   std::span<const CloneAddressRange> ranges);
+    // LoadCoveringImage of every address of the image: what a clone read brings must not mix the
+    // transceiver's bytes with the document's.
     std::string& LoadWholeImage(std::string& status, const std::string& path, CMemoryImage& image);
-    // Files are partial unless the whole image is asked for.
-    bool IsImageComplete() const override { return !wholeImageRequired_ || CoveredWholeImage(); }
+    // Files are partial unless LoadCoveringImage asks for ranges.
+    bool IsImageComplete() const override { return Covered(required_); }
 
     // The image hooks work on the scratch image.
     bool IsValidAddress(uint32_t address) const override { return scratch_.IsValidAddress(address); }
@@ -41,7 +45,8 @@ protected:
 private:
     CMemoryImage scratch_;
     CMemoryImage scratchBackup_;
-    bool wholeImageRequired_ = false;
+    // The ranges the read under way must cover, while LoadCoveringImage runs; none otherwise.
+    std::span<const CloneAddressRange> required_;
 };
 
 // The RD-T7ZR's clone-file manager: code 0x2336, revision 0x0100, 12,288 bytes in 768 lines of 16.

@@ -1,7 +1,7 @@
 #pragma once
 // The Common 1 page of the Common Setting sheet: passwords, access flags, timers, ID out, beep and the
 // two clone comment lines of "CommonSet.Common1".
-#include "app/print/PrintSettings.h"
+#include "docview/print/PrintSettings.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"
 #include "editors/forms/TextFilter.h"

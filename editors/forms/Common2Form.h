@@ -1,7 +1,7 @@
 #pragma once
 // The Common 2 page of the Common Setting sheet: lockout penalty timer, CTCSS bursts, scrambler, man
 // down and transceiver data out of "CommonSet.Common2".
-#include "app/print/PrintSettings.h"
+#include "docview/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"

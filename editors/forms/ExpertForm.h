@@ -1,7 +1,7 @@
 #pragma once
 // The Expert page of the Common Setting sheet: scan, emergency and power-save timers, the beep
 // frequencies, DTCS inversion and the user CTCSS tone of "CommonSet.Expert".
-#include "app/print/PrintSettings.h"
+#include "docview/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"

@@ -20,9 +20,9 @@
 //     };
 //
 // A page or setting dialog that prints has its print routine beside its form, over the printer
-// interface and the tree (never the members or a window), registered in app/program/Editors.cpp:
+// interface and the tree (never the members or a window), registered in program/Editors.cpp:
 //
-//     class CScanSettingPrint : public IPrintSettings {          // app/print/PrintSettings.h
+//     class CScanSettingPrint : public IPrintSettings {          // docview/print/PrintSettings.h
 //     public:
 //         explicit CScanSettingPrint(CNode& root) : root_(root) {}
 //         void PrintSettings(CPrinterDC& dc, CRect area) override {

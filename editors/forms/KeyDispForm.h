@@ -1,7 +1,7 @@
 #pragma once
 // The Key & Display Assign page of the Common Setting sheet: the functions of the eight programmable
 // keys for conventional and SmarTrunk operation, and the display items of "CommonSet.KeyDisp".
-#include "app/print/PrintSettings.h"
+#include "docview/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"

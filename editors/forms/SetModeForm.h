@@ -1,7 +1,7 @@
 #pragma once
 // The Set Mode page of the Common Setting sheet: the ten items of the transceiver's set mode and, for
 // each, whether the user may change it there ("CommonSet.SetMode").
-#include "app/print/PrintSettings.h"
+#include "docview/print/PrintSettings.h"
 #include "editors/forms/ComboList.h"
 #include "editors/forms/DialogTemplate.h"
 #include "editors/forms/Form.h"

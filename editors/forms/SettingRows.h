@@ -5,7 +5,7 @@
 //
 //     CSettingRows rows(dc, area, {15, 18}); // a label cell of 15 "W"s, a value cell of 18
 //     rows.Row({"Stop Timer", "1.500"});
-#include "app/print/PrintSettings.h"
+#include "docview/print/PrintSettings.h"
 
 #include <functional>
 #include <initializer_list>

@@ -10,7 +10,7 @@
 //     };
 //     inline constexpr SheetDescriptor kCtoneSheet{"Continuous Tone", 9, "Column_CtoneSheet", 132,
 //                                                  kCtoneColumns};
-#include "app/print/PrinterDC.h"
+#include "docview/print/PrinterDC.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pages of the Common Setting sheet (the character editor: CharEditPage.h). Each is made with the
-// shell's context each time the sheet opens (registered in app/program/Editors.cpp).
+// shell's context each time the sheet opens (registered in program/Editors.cpp).
 #include "editors/forms/Common1Form.h"
 #include "editors/forms/Common2Form.h"
 #include "editors/forms/ExpertForm.h"

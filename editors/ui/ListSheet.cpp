@@ -1,9 +1,8 @@
 #include "editors/ui/ListSheet.h"
 
-#include "app/CloneSupportDoc.h"
-#include "app/CommandIds.h"
-#include "app/ShellFrame.h"
 #include "clone/core/Profile.h"
+#include "docview/CommandIds.h"
+#include "docview/ShellFrame.h"
 #include "editors/forms/ListPrint.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
@@ -33,7 +32,7 @@ std::vector<CListModel::Column> ModelColumns(const SheetDescriptor& descriptor) 
 
 CListSheet::CListSheet(CViewContext& context, const SheetDescriptor& descriptor)
     : CListViewExs(nullptr), CTableView(context.document, &context.frame), descriptor_(descriptor),
-      shell_(context.shell), profile_(context.document.Profile()), editor_(viewport()) {
+      shell_(context.shell), profile_(context.profile), editor_(viewport()) {
     setAccessibleName(QString::fromLatin1(descriptor.title));
     Model().SetColumns(ModelColumns(descriptor));
     header()->setMinimumSectionSize(0); // a stored width is taken as it is

@@ -19,7 +19,7 @@
 //         void UpdateStatusText() override { ShowStatusText(...); }           // " - No.3"
 //     };
 //
-// and registered once in app/program/Editors.cpp:
+// and registered once in program/Editors.cpp:
 //     registry.RegisterSheet(kViewCtone, [](CViewContext& c) { return std::make_unique<T7ZRCtoneSheet>(c);
 //     });
 //
@@ -28,7 +28,7 @@
 // selects it first; a click on no row does nothing), the context menu of its descriptor, the column
 // widths in the settings ([<profile section>] Width<n>, written when the user resizes a column), the
 // row position text of the caption strip and the printing of the whole table.
-#include "app/TableView.h"
+#include "docview/TableView.h"
 #include "editors/forms/SheetDescriptor.h"
 #include "editors/ui/CellEdit.h"
 #include "editors/ui/ListViewExs.h"

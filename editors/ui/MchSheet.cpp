@@ -1,6 +1,6 @@
 #include "editors/ui/MchSheet.h"
 
-#include "app/ShellFrame.h"
+#include "docview/ShellFrame.h"
 #include "editors/forms/MchNodes.h"
 #include "editors/ui/MchDlg.h"
 #include "model/ModelManager.h"

@@ -1,6 +1,6 @@
 #include "editors/ui/RowDialogSheet.h"
 
-#include "app/ShellFrame.h"
+#include "docview/ShellFrame.h"
 #include "editors/ui/TemplateDialog.h"
 #include "model/NodeAccess.h"
 

@@ -1,6 +1,6 @@
 #include "editors/ui/TemplateDialog.h"
 
-#include "app/Modal.h"
+#include "docview/Modal.h"
 #include "model/NodeAccess.h"
 
 #include <QAbstractButton>

@@ -25,7 +25,7 @@
 //     CScanListDlg dialog(Shell(), 3, this);
 //     if (dialog.DoModal(GetFrame()->Modal()) == IDOK) ReloadRow(2);
 //
-#include "app/CommonPropSheet.h"
+#include "docview/CommonPropSheet.h"
 #include "editors/ui/DialogControls.h"
 #include "model/Shell.h"
 
@@ -138,7 +138,7 @@ private:
     FormT form_;
 };
 
-// A page of the common-setting sheet (app/CommonPropSheet.h) built from a template; its tab text is
+// A page of the common-setting sheet (docview/CommonPropSheet.h) built from a template; its tab text is
 // the template's caption.
 class CTemplatePage : public CPropertyPage {
     Q_OBJECT

@@ -2,21 +2,21 @@
 // their route, the settings it writes, the files it opens and saves, the edition switch, maker mode
 // and printing.
 #include "app/App.h"
-#include "ProgramRig.h"
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
-#include "app/CommonPropSheet.h"
-#include "app/EditorRegistry.h"
 #include "app/HelpWindow.h"
 #include "app/ListFrame.h"
 #include "app/MainFrame.h"
 #include "app/MessageView.h"
 #include "app/StatusBar.h"
+#include "docview/CommandIds.h"
+#include "docview/CommonPropSheet.h"
+#include "docview/EditorRegistry.h"
 #include "model/DefaultImages.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"
+#include "tests/support/ProgramRig.h"
 #include "tests/support/RecordingBeeper.h"
 #include "tests/support/ScaledClock.h"
 
@@ -301,6 +301,68 @@ TEST_F(AppTest, OpenAndSaveKeepTheirRules) {
               (std::vector<std::string>{"Save changes to FLEET.KDT?", "Unexpected file format."}));
     EXPECT_EQ(Doc().GetPathName(), upper.toStdString());
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// A file that leaves out part of what Save writes would leave the old document's bytes there, shown
+// under the new file's name: it is refused, and the document stays as it was.
+TEST_F(AppTest, AFileThatLeavesOutPartOfTheImageIsRefusedAndTheDocumentKept) {
+    Start();
+    CNode& comment = NodeAtPath(Doc().GetRoot(), "CommonSet.Common1.Comment1");
+    Run(ID_MODEL_PMR);
+    comment.SetText("FILE");
+    const QString file = Save("file.KDT");
+    Run(ID_MODEL_LMR);
+    comment.SetText("KEEP");
+    const QString kept = Save("keep.KDT");
+    const CMemoryImage& image = Doc().GetHub()->Image();
+    const std::vector<uint8_t> before(image.Data(), image.Data() + image.GetSize());
+
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    in.close();
+    ASSERT_EQ(lines.size(), 771);
+    auto join = [&](qsizetype from, qsizetype to) {
+        QByteArray text;
+        for (qsizetype i = from; i < to; ++i) text += lines[i] + '\n';
+        return text;
+    };
+    const struct {
+        const char* name;
+        QByteArray text;
+    } partial[] = {
+        {"398 of 768 data lines", join(0, 2 + 398)},
+        {"the last line missing", join(0, 2 + 767)},
+        {"only the header and the comment", join(0, 2)},
+        {"only what a clone write sends (from 0x0080)", join(0, 2) + join(2 + 8, 770)},
+    };
+    int n = 0;
+    for (const auto& c : partial) {
+        const QString path = env.File(QStringLiteral("partial%1.KDT").arg(++n));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.text);
+        out.close();
+        prompt.boxes.clear();
+        modal.openPaths = {path};
+        Run(ID_FILE_OPEN);
+        EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{"Unexpected file format."})) << c.name;
+        EXPECT_EQ(Doc().GetPathName(), kept.toStdString()) << c.name;
+        EXPECT_EQ(Frame().windowTitle().toStdString(), "keep.KDT - WK-T7ZR") << c.name;
+        EXPECT_EQ(comment.GetText(), "KEEP") << c.name;
+        EXPECT_EQ(Edition(), kEditionLMR) << c.name;
+        EXPECT_FALSE(Doc().IsModified()) << c.name;
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), image.Data())) << c.name;
+    }
+
+    // The whole file opens.
+    prompt.boxes.clear();
+    modal.openPaths = {file};
+    Run(ID_FILE_OPEN);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(Doc().GetPathName(), file.toStdString());
+    EXPECT_EQ(comment.GetText(), "FILE");
+    EXPECT_EQ(Edition(), kEditionPMR);
 }
 
 TEST_F(AppTest, ARecentFileThatIsGoneSaysSoAndLeavesTheList) {

@@ -1,6 +1,6 @@
 #include "app/ListFrame.h"
-#include "AppTestSupport.h"
-#include "app/EditorRegistry.h"
+#include "docview/EditorRegistry.h"
+#include "tests/support/ShellRig.h"
 
 #include <QLabel>
 
@@ -103,17 +103,6 @@ TEST_F(ListFrameTest, StandInsSayWhichEditorBelongsThere) {
     list->ShowView(19);
     EXPECT_EQ(list->GetActiveView()->GetPrintTitle(), "Memory Channel Bank 3");
     EXPECT_EQ(list->GetView(kViewScanList)->GetPrintTitle(), "Scan List");
-}
-
-TEST(EditorRegistry, SlotsOutsideTheirRangesAreProgrammingErrors) {
-    CEditorRegistry registry;
-    EXPECT_THROW(registry.RegisterSheet(kViewNull, {}), std::logic_error);
-    EXPECT_THROW(registry.RegisterSheet(kListViewCount, {}), std::logic_error);
-    EXPECT_THROW(registry.RegisterPage(6, {}), std::logic_error);
-    EXPECT_THROW(registry.RegisterSettingDialog(48, {}), std::logic_error);
-    EXPECT_THROW(registry.RegisterPrintSettings(46, {}), std::logic_error) << "the character editor has none";
-    EXPECT_NO_THROW(registry.RegisterPrintSettings(47, {}));
-    EXPECT_EQ(registry.PrintSettings(47), nullptr) << "an empty factory counts as none";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "AppTestSupport.h"
-#include "app/EditorRegistry.h"
 #include "app/ListFrame.h"
 #include "app/PrintManager.h"
 #include "app/QtPrinterDC.h"
-#include "app/print/RecordingPrinterDC.h"
+#include "docview/EditorRegistry.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
+#include "tests/support/RecordingPrinterDC.h"
+#include "tests/support/ShellRig.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
 #include "app/SettingDialogs.h"
-#include "AppTestSupport.h"
-#include "app/CommonPropSheet.h"
-#include "app/EditorRegistry.h"
+#include "docview/CommonPropSheet.h"
+#include "docview/EditorRegistry.h"
 #include "model/NodeAccess.h"
+#include "tests/support/ShellRig.h"
 
 #include <QPushButton>
 #include <QTabBar>

@@ -1,7 +1,7 @@
 #include "app/TreeView.h"
-#include "AppTestSupport.h"
-#include "app/TreeItems.h"
+#include "docview/TreeItems.h"
 #include "model/NodeAccess.h"
+#include "tests/support/ShellRig.h"
 
 #include <QtTest/QTest>
 

@@ -2,7 +2,7 @@
 #include "clone/core/CloneFileConverter.h"
 #include "model/DefaultImages.h"
 #include "tests/adjsim/AdjustSim.h"
-#include "tests/clone/TestSupport.h"
+#include "tests/clone/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // t7zr-adjsim as a separate program: its terminal on the first line, its options, its log at the end.
 #include "PcSide.h"
-#include "tests/clone/TestSupport.h"
+#include "tests/clone/core/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -26,10 +26,6 @@ struct ConsoleRig : CLineRig {
         com.set_comOpen(true);
         comm.echo = false;
         comm.ClearEvents();
-        console.myListBox = &list;
-        console.myEventClass = &events;
-        console.myKdt3Seq = &seq;
-        console.myEeprom = &eep;
     }
     int Add(const std::string& title, int16_t min = 0, int16_t max = 255, bool bar = false) {
         console.AddItem();
@@ -45,7 +41,7 @@ struct ConsoleRig : CLineRig {
     clsCmcEeprom eep;
     CFakeList list;
     RecordingEvents events;
-    clsConsole console;
+    clsConsole console{list, events, seq, eep};
 };
 
 } // namespace
@@ -155,8 +151,8 @@ TEST(AdjustConsole, SendingAPlainItemSendsItsCommandAndWritesTheImage) {
     r.console.set_EeAdr(i, 0x4F);
     r.console.set_WaitAfterE8(i, 200);
     r.console.set_Value(i, 128);
-    r.radio.radioNameM = "2336";
-    r.radio.radionameS = "0100";
+    r.radio.set_radioNameM("2336");
+    r.radio.set_radionameS("0100");
     r.console.SendE8(i);
     ASSERT_EQ(r.comm.Outputs().size(), 1u);
     EXPECT_EQ(r.comm.Outputs()[0].second, "FEFEEEEFE8233601000538"

@@ -26,7 +26,7 @@ struct DriverRig : CLineRig {
         return out;
     }
 
-    clsCmcKdt3Drv& drv = com.kdt3D;
+    clsCmcKdt3Drv& drv = com.kdt3D();
     clsCmcEeprom eep;
 };
 

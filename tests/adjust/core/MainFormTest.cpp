@@ -20,14 +20,14 @@ TEST(AdjustMainForm, EveryErrorBox) {
         {"port that will not open",
          [](ProgramRig& r) {
              r.comm.failOpen = true;
-             r.p().mainForm.set_ComPortNo(2);
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().set_ComPortNo(2);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass();
          },
          "Cannot access COM 2." + kFull},
         {"receive buffer overflow",
          [](ProgramRig& r) {
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass();
              r.comm.onComm(commevent::kRxOver);
              r.Pass();
@@ -35,14 +35,14 @@ TEST(AdjustMainForm, EveryErrorBox) {
          "COM buffer Overflow." + kFull},
         {"no answer",
          [](ProgramRig& r) {
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass(1200);
              r.Pass();
          },
          "No answer from RD-T7ZR." + kFull},
         {"bad record",
          [](ProgramRig& r) {
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass();
              r.Identify();
              r.Pass();
@@ -52,7 +52,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
          "Illegal data." + kFull},
         {"record outside the image",
          [](ProgramRig& r) {
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass();
              r.Identify();
              r.Pass();
@@ -62,7 +62,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
          "Data Overflow." + kFull},
         {"refused sub-code",
          [](ProgramRig& r) {
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass();
              r.Identify("0200");
              r.Pass();
@@ -70,7 +70,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
          "Version number does not match\r\nfor this RD-T7ZR."},
         {"another model",
          [](ProgramRig& r) {
-             r.p().mainForm.cmd00_Click(0);
+             r.p().mainForm().cmd00_Click(0);
              r.Pass();
              r.comm.Receive(FromRadio("E123370100"));
              r.Pass();
@@ -79,7 +79,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
         {"bad readout answer",
          [](ProgramRig& r) {
              r.Connect();
-             r.p().mainForm.cmd00_Click(1);
+             r.p().mainForm().cmd00_Click(1);
              r.RunUntil([&] { return r.model().taskState() == 4; }, [](int) { return 1; });
              r.comm.Receive(FromRadio("E823360200033030")); // another sub-code
              r.Pass();
@@ -122,10 +122,10 @@ TEST(AdjustMainForm, SettingsAtStart) {
     };
     for (const Case& c : cases) {
         ProgramRig r(c.file);
-        EXPECT_EQ(r.p().mainForm.ComPortNo(), c.port) << c.file;
-        EXPECT_EQ(r.p().mainForm.ComAutoRelease(), c.release) << c.file;
-        EXPECT_EQ(r.p().theSequence.ComPortNo(), c.port) << c.file;
-        EXPECT_EQ(r.p().theSequence.comHoldReload(), c.hold) << c.file;
+        EXPECT_EQ(r.p().mainForm().ComPortNo(), c.port) << c.file;
+        EXPECT_EQ(r.p().mainForm().ComAutoRelease(), c.release) << c.file;
+        EXPECT_EQ(r.p().theSequence().ComPortNo(), c.port) << c.file;
+        EXPECT_EQ(r.p().theSequence().comHoldReload(), c.hold) << c.file;
         EXPECT_TRUE(r.timer.enabled);
         r.Pass();
         EXPECT_EQ(r.view.checkedPort, c.port);
@@ -135,18 +135,18 @@ TEST(AdjustMainForm, SettingsAtStart) {
 TEST(AdjustMainForm, SettingsAtExitKeepTheOtherLines) {
     ProgramRig r("[OPTION]\nDevice1=/dev/ttyUSB0\nComPort=2\n");
     EXPECT_EQ(r.comm.devices[1], "/dev/ttyUSB0");
-    r.p().mainForm.mnuOptSelCom_Click(4);
-    r.p().mainForm.mnuOptionSelAutoRelease_Click(2);
-    r.p().mainForm.cmd00_Click(0);
+    r.p().mainForm().mnuOptSelCom_Click(4);
+    r.p().mainForm().mnuOptionSelAutoRelease_Click(2);
+    r.p().mainForm().cmd00_Click(0);
     r.Pass();
     ASSERT_TRUE(r.comm.open);
-    r.p().mainForm.Form_QueryUnload();
+    r.p().mainForm().Form_QueryUnload();
     EXPECT_FALSE(r.comm.open);
     EXPECT_FALSE(r.timer.enabled);
     EXPECT_EQ(r.ReadSettings(), "[OPTION]\nDevice1=/dev/ttyUSB0\nComPort=4\nComAutoRelease=2\n");
 
     ProgramRig fresh;
-    fresh.p().mainForm.Form_QueryUnload();
+    fresh.p().mainForm().Form_QueryUnload();
     EXPECT_EQ(fresh.ReadSettings(), "[OPTION]\nComPort=1\nComAutoRelease=0\n");
 }
 
@@ -155,19 +155,19 @@ TEST(AdjustMainForm, MenusMarksAndPortLabel) {
     r.Pass();
     EXPECT_EQ(r.view.Text(AdjCtl::lblComBusy), "COM 1: CLOSE");
     EXPECT_FALSE(r.view.portOpenColour);
-    r.p().mainForm.mnuOptionSelAutoRelease_Click(3);
-    EXPECT_EQ(r.p().theSequence.comHoldReload(), 3000);
-    r.p().mainForm.mnuOptionSelAutoRelease_Click(0);
-    EXPECT_EQ(r.p().theSequence.comHoldReload(), 0);
-    r.p().mainForm.mnuOptSelCom_Click(3);
-    r.p().mainForm.cmd00_Click(0);
+    r.p().mainForm().mnuOptionSelAutoRelease_Click(3);
+    EXPECT_EQ(r.p().theSequence().comHoldReload(), 3000);
+    r.p().mainForm().mnuOptionSelAutoRelease_Click(0);
+    EXPECT_EQ(r.p().theSequence().comHoldReload(), 0);
+    r.p().mainForm().mnuOptSelCom_Click(3);
+    r.p().mainForm().cmd00_Click(0);
     r.Pass();
     EXPECT_EQ(r.view.Text(AdjCtl::lblComBusy), "COM 3: OPEN");
     EXPECT_TRUE(r.view.portOpenColour);
     EXPECT_EQ(r.view.checkedPort, 3);
     EXPECT_EQ(r.view.checkedRelease, 0);
     EXPECT_EQ(r.comm.commPort, 3);
-    r.p().mainForm.mnuOptSelCom_Click(1); // another port drops the running operation
+    r.p().mainForm().mnuOptSelCom_Click(1); // another port drops the running operation
     EXPECT_FALSE(r.comm.open);
     EXPECT_EQ(r.model().taskState(), 0);
 }
@@ -182,7 +182,7 @@ TEST(AdjustMainForm, LoadAndResizePlaceTheWindow) {
               (std::vector<AdjCtl>{AdjCtl::cmd00_0, AdjCtl::cmd00_1, AdjCtl::cmd00_2, AdjCtl::txtDispPara}));
     r.view.inner = {12000, 9000};
     r.view.texts[AdjCtl::lblComBusy] = "COM 1: OPEN";
-    r.p().mainForm.Form_Resize();
+    r.p().mainForm().Form_Resize();
     EXPECT_EQ(r.view.windowRects.size(), 1u); // only the first layout sizes the window
     EXPECT_EQ(r.view.lines[0], (TwipRect{0, 0, 12000, 0}));
     EXPECT_EQ(r.view.lines[1], (TwipRect{0, 15, 12000, 0}));
@@ -197,7 +197,7 @@ TEST(AdjustMainForm, ConsoleKeys) {
     r.image[0x4F] = 100;
     r.Connect();
     clsConsole& c = r.console();
-    frmMain& f = r.p().mainForm;
+    frmMain& f = r.p().mainForm();
     r.view.console.index = -1;
     f.lboConsole_GotFocus();
     EXPECT_EQ(r.view.console.index, 0);

@@ -21,7 +21,7 @@ TEST(AdjustModelTask, ConnectReadsTheImageLoadsTheItemsReadsTheReadoutsAndSendsE
     r.image[0xE2] = 33;   // SQL
     PutChannel(r, 2, {0x45, 0x01, 0x25, 0x45, 0x01, 0x25, 0, 0, 0, 0x03, 0, 0, 0x80});
     PutChannel(r, 5, {0x14, 0x62, 0x50, 0x80, 0, 0, 0, 0, 0, 0x00, 0, 0, 0x00});
-    r.p().mainForm.cmd00_Click(0);
+    r.p().mainForm().cmd00_Click(0);
     r.Pass();
     EXPECT_EQ(r.NewFrames(), (std::vector<std::string>{"E023360000"}));
     EXPECT_TRUE(r.view.Visible(AdjCtl::fra01_0));
@@ -85,11 +85,11 @@ TEST(AdjustModelTask, ConnectReadsTheImageLoadsTheItemsReadsTheReadoutsAndSendsE
 
     // The second channel, then back round to the first.
     r.view.console.index = 0;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kRight, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kRight, false);
     EXPECT_EQ(r.view.console.lines[0],
               "    CH No.: 06 RX Freq = 146.250, TX Freq = Inhibit  RF Power: Low1  Mode: Wide");
     r.RunUntil([] { return false; }, kFlat, 10);
-    r.p().mainForm.lboConsole_KeyDown(keycode::kRight, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kRight, false);
     r.RunUntil([] { return false; }, kFlat, 10);
     EXPECT_EQ(r.NewAdjusts(), (std::vector<std::string>{"0:6", "0:3"}));
 }
@@ -108,7 +108,7 @@ TEST(AdjustModelTask, ReloadDuringSendingReadsAllReadoutsOnceMore) {
     r.Connect();
     r.Pass();
     r.Pass();
-    r.p().mainForm.Form_KeyDown(keycode::kF5);
+    r.p().mainForm().Form_KeyDown(keycode::kF5);
     int reads = 0;
     r.RunUntil([&] { return false; },
                [&](int) {
@@ -125,7 +125,7 @@ TEST(AdjustModelTask, DispParaShowsTheListingAndReturns) {
     r.image[0x4F] = 0xFF;
     r.Connect();
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
-    r.p().mainForm.cmd00_Click(2);
+    r.p().mainForm().cmd00_Click(2);
     r.Pass();
     EXPECT_EQ(r.model().taskState(), 22);
     EXPECT_TRUE(r.view.Visible(AdjCtl::fra01_3));
@@ -134,7 +134,7 @@ TEST(AdjustModelTask, DispParaShowsTheListingAndReturns) {
     EXPECT_FALSE(r.view.Enabled(AdjCtl::cmd00_1));
     EXPECT_EQ(r.view.defaultButton, static_cast<int>(AdjCtl::cmd00_2));
     EXPECT_EQ(r.view.Text(AdjCtl::txtDispPara).substr(0, 36), "                POW HI Level:  255\r\n");
-    r.p().mainForm.cmd00_Click(2);
+    r.p().mainForm().cmd00_Click(2);
     r.Pass();
     EXPECT_EQ(r.model().taskState(), 21);
     // The button takes the focus, and the console, shown again, takes it from there.
@@ -153,18 +153,18 @@ TEST(AdjustModelTask, TransmitFrequencyProcedure) {
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
     r.NewFrames();
     r.view.console.index = 14;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     r.RunUntil([&] { return r.NewAdjusts().size() > 0 || r.model().enterState() == 5; }, kFlat);
     EXPECT_EQ(r.view.console.lines[14],
               "       TXF: TX Freq = 450.62500MHz, Setting = 145 [###########---------]");
-    EXPECT_EQ(r.p().theRadio.eepImage().ReadByte(0x43), 145);
-    r.p().mainForm.lboConsole_KeyDown(keycode::kRight, true);
+    EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x43), 145);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kRight, true);
     r.RunUntil([&] { return r.model().enterState() == 5; }, kFlat, 50);
     r.RunUntil([&] { return r.model().enterState() == 3; }, kFlat, 50);
     r.RunUntil([&] { return r.model().enterState() == 5; }, kFlat, 50);
-    EXPECT_EQ(r.p().theRadio.eepImage().ReadByte(0x43), 150);
+    EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x43), 150);
     EXPECT_EQ(r.view.beeps, 0);
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     std::vector<int> reads;
     r.RunUntil([&] { return r.model().enterState() == 0; },
                [&](int ch) {
@@ -183,7 +183,7 @@ TEST(AdjustModelTask, SMeterProcedureStoresS3ThenS1) {
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
     r.NewFrames();
     r.view.console.index = 15;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     int sd = 40;
     int reads = 0;
     const auto readout = [&](int ch) {
@@ -194,18 +194,18 @@ TEST(AdjustModelTask, SMeterProcedureStoresS3ThenS1) {
     r.RunUntil([&] { return reads >= 3; }, readout);
     EXPECT_EQ(r.view.console.lines[15], "   S-METER: RSSI S3 Level ");
     sd = 90;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     // Step 6 drops a confirmation of its own cycle: the next Enter comes once it has run.
     r.RunUntil(
         [&] {
             return r.view.console.lines[15] == "   S-METER: RSSI S1 Level " && r.model().enterState() != 6;
         },
         readout);
-    EXPECT_EQ(r.p().theRadio.eepImage().ReadByte(0x57), 90);
+    EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x57), 90);
     sd = 20;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     r.RunUntil([&] { return r.model().enterState() == 0; }, readout);
-    EXPECT_EQ(r.p().theRadio.eepImage().ReadByte(0x56), 20);
+    EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x56), 20);
     EXPECT_EQ(r.view.beeps, 1);
     std::vector<std::string> sends;
     for (const std::string& a : r.NewAdjusts())
@@ -219,7 +219,7 @@ TEST(AdjustModelTask, BandPassSweepKeepsTheMiddleOfTheBestRange) {
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
     r.NewFrames();
     r.view.console.index = 12; // BPF T3
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     const auto readout = [&](int ch) {
         if (ch == 5) return 100; // LVIN
         const int g = r.console().Value(12);
@@ -227,7 +227,7 @@ TEST(AdjustModelTask, BandPassSweepKeepsTheMiddleOfTheBestRange) {
     };
     r.RunUntil([&] { return r.view.console.lines[12].find("Sweeping") != std::string::npos; }, readout);
     r.view.console.index = 11;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false); // another filter while sweeping: nothing
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false); // another filter while sweeping: nothing
     r.RunUntil([&] { return r.model().enterState() == 0; }, readout, 2000);
     EXPECT_EQ(r.console().Value(12), 12);
     EXPECT_EQ(r.view.beeps, 1);
@@ -249,7 +249,7 @@ TEST(AdjustModelTask, SweepOfAllFiltersStartsAtMinusTheReferenceAndStopsEarly) {
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
     r.NewFrames();
     r.view.console.index = 9;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     const auto readout = [&](int ch) { return ch == 5 ? 100 : 60; };
     r.RunUntil([&] { return r.model().enterState() != 0; }, readout);
     r.RunUntil([&] { return r.model().enterState() == 0; }, readout, 3000);
@@ -274,13 +274,13 @@ TEST(AdjustModelTask, ReloadCancelsAProcedureAndAnotherEnterReplacesIt) {
     r.Connect();
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
     r.view.console.index = 10;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     r.RunUntil([&] { return r.model().enterState() == 12; }, kFlat);
     r.view.console.index = 14;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     r.RunUntil([&] { return r.model().enterState() >= 1 && r.model().enterState() <= 5; }, kFlat, 600);
     EXPECT_EQ(r.view.console.lines[10].find("Sweeping"), std::string::npos);
-    r.p().mainForm.Form_KeyDown(keycode::kF5);
+    r.p().mainForm().Form_KeyDown(keycode::kF5);
     EXPECT_EQ(r.model().enterState(), 0);
     EXPECT_EQ(r.view.console.lines[14], "       TXF: [Enter] to Start");
     EXPECT_EQ(r.view.beeps, 0);
@@ -291,11 +291,11 @@ TEST(AdjustModelTask, ABadAnswerInsideAProcedureIsNeverSentOn) {
     r.Connect();
     r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
     r.view.console.index = 15;
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     r.RunUntil([&] { return r.model().enterState() == 7; }, kFlat);
     r.RunUntil([&] { return r.model().enterState() == 8; }, kFlat);
-    r.p().mainForm.lboConsole_KeyDown(keycode::kReturn, false); // confirm S3 with the next reading
-    r.RunUntil([&] { return r.model().enterState() == 7 && r.p().theSequence.OpRunning(); }, kFlat);
+    r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false); // confirm S3 with the next reading
+    r.RunUntil([&] { return r.model().enterState() == 7 && r.p().theSequence().OpRunning(); }, kFlat);
     r.NewFrames();
     r.comm.Receive(FromRadio("E82336010003"
                              "3G30")); // not a hex value
@@ -303,6 +303,6 @@ TEST(AdjustModelTask, ABadAnswerInsideAProcedureIsNeverSentOn) {
     EXPECT_TRUE(r.NewAdjusts().empty());
     ASSERT_EQ(r.box.texts.size(), 1u);
     EXPECT_EQ(r.box.texts[0].substr(0, 22), "Communication failed.\r");
-    EXPECT_EQ(r.p().theRadio.eepImage().ReadByte(0x57), 0xFF);
+    EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x57), 0xFF);
     EXPECT_EQ(r.model().taskState(), 0);
 }

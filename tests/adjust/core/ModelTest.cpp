@@ -138,14 +138,14 @@ TEST(AdjustModel, APortChangeResetsOnlyWhenThePortDiffers) {
     r.model().RigOpFunc_SetComPortNo(2);
     r.model().RigOpFunc_SetComPortNo(2);
     EXPECT_EQ(r.view.readouts[0].clears, before + 1);
-    EXPECT_EQ(r.p().theSequence.ComPortNo(), 2);
+    EXPECT_EQ(r.p().theSequence().ComPortNo(), 2);
 }
 
 TEST(AdjustModel, ButtonsWhileConnectingOrIdleDoNothing) {
     ProgramRig r;
     r.Pass();
-    r.p().mainForm.cmd00_Click(1);
-    r.p().mainForm.cmd00_Click(2);
+    r.p().mainForm().cmd00_Click(1);
+    r.p().mainForm().cmd00_Click(2);
     r.Pass();
     EXPECT_EQ(r.model().taskState(), 0);
     EXPECT_TRUE(r.view.Visible(AdjCtl::fra01_0));

@@ -31,12 +31,12 @@ std::string ProgramRig::ReadSettings() const {
 }
 
 void ProgramRig::Pass(int ms) {
-    program->com.timSolid_Timer();
+    program->com().timSolid_Timer();
     ticks.Advance(ms);
 }
 
 void ProgramRig::Settle(int n) {
-    for (int i = 0; i < n && program->theSequence.OpRunning(); ++i) Pass();
+    for (int i = 0; i < n && program->theSequence().OpRunning(); ++i) Pass();
 }
 
 void ProgramRig::Identify(const std::string& sub) {
@@ -76,7 +76,7 @@ std::vector<std::string> ProgramRig::NewAdjusts() {
 }
 
 bool ProgramRig::AnswerPendingReadout(const std::function<int(int)>& readout) {
-    const clsCmcKdt3Drv& drv = program->com.kdt3D;
+    const clsCmcKdt3Drv& drv = program->com().kdt3D();
     if (!drv.Running() || drv.workMode() != clsCmcKdt3Drv::kModeAdjust) return false;
     const auto outputs = comm.Outputs();
     const ByteString last = HexTextToBytes(outputs.back().second);
@@ -87,7 +87,7 @@ bool ProgramRig::AnswerPendingReadout(const std::function<int(int)>& readout) {
 }
 
 void ProgramRig::Connect(const std::function<int(int)>& readout) {
-    program->mainForm.cmd00_Click(0);
+    program->mainForm().cmd00_Click(0);
     Pass(); // identify request
     Identify();
     Pass(); // speed change, read request

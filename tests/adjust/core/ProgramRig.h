@@ -26,8 +26,8 @@ struct ProgramRig {
     std::string ReadSettings() const;
 
     CAdjustProgram& p() { return *program; }
-    clsConsole& console() { return program->theConsole; }
-    clsIndOp_RigT7ZR& model() { return program->theIndOp; }
+    clsConsole& console() { return program->theConsole(); }
+    clsIndOp_RigT7ZR& model() { return program->theIndOp(); }
     // One main-loop pass, then time moves on by a tick.
     void Pass(int ms = 50);
     // Passes until the sequencer has nothing running (at most n).

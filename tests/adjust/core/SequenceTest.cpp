@@ -4,40 +4,27 @@
 
 namespace {
 
-struct Check final : ISubNameCheck {
-    bool RigOpFunc_CheckSubNameLegal(const std::string& nameS) override {
-        asked.push_back(nameS);
-        return nameS.substr(0, 2) <= "01";
-    }
-    std::vector<std::string> asked;
-};
-
-// What the error box saw when it was shown; it resets the sequencer as the console's reset does.
-struct Box final : ICloneErrorBox {
-    void MsgBoxCloneErr(clsCmcKdt3Sequence& s) override {
-        seen.push_back({s.error(), com->kdt3D.lastError(), com->errCannotOpen, com->comOpen()});
-        s.easyReset(s.ComPortNo());
-    }
-    struct Seen {
-        int16_t seqError, drvError;
-        bool cannotOpen, portOpen;
-    };
-    frmCom* com = nullptr;
-    std::vector<Seen> seen;
+// What the error box saw when it was shown.
+struct Seen {
+    int16_t seqError, drvError;
+    bool cannotOpen, portOpen;
 };
 
 struct SeqRig : CLineRig {
     SeqRig() {
-        radio.radioNameM = "2336";
-        radio.radionameS = "0100";
-        box.com = &com;
-        seq.SetOwners(&check, &box);
+        radio.set_radioNameM("2336");
+        radio.set_radionameS("0100");
+        // The box resets the sequencer as the console's reset does.
+        box.onShow = [this](clsCmcKdt3Sequence& s) {
+            seen.push_back({s.error(), com.kdt3D().lastError(), com.errCannotOpen(), com.comOpen()});
+            s.easyReset(s.ComPortNo());
+        };
         seq.set_ComPortNo(2);
     }
     // One pass: waiting bytes to the driver, its time-out, the sequencer.
     void Pass() {
-        if (comm.InBufferCount() > 0) com.kdt3D.read(comm.Input());
-        com.kdt3D.task();
+        if (comm.InBufferCount() > 0) com.kdt3D().read(comm.Input());
+        com.kdt3D().task();
         seq.task();
     }
     void Identify(const std::string& code = "2336", const std::string& sub = "0101") {
@@ -62,8 +49,7 @@ struct SeqRig : CLineRig {
         }
         return out;
     }
-    Check check;
-    Box box;
+    std::vector<Seen> seen;
 };
 
 std::string Fe(int n) {
@@ -83,7 +69,7 @@ TEST(AdjustSequence, ACloneReadIdentifiesSwitchesSpeedReadsAndReturns) {
     r.Pass(); // the echo alone changes nothing
     r.Identify("2336", "0101");
     EXPECT_EQ(r.check.asked, (std::vector<std::string>{"0101"}));
-    EXPECT_EQ(r.radio.radionameS, "0101");
+    EXPECT_EQ(r.radio.radionameS(), "0101");
     EXPECT_EQ(r.comm.rThreshold, 1024);
     r.ServeImage(0x5A);
     EXPECT_FALSE(r.seq.OpRunning());
@@ -105,7 +91,7 @@ TEST(AdjustSequence, ACloneReadIdentifiesSwitchesSpeedReadsAndReturns) {
                             "open 9600",
                             "9600 " + Fe(11),
                         }));
-    EXPECT_TRUE(r.box.seen.empty());
+    EXPECT_TRUE(r.seen.empty());
 }
 
 TEST(AdjustSequence, IdentifyFailures) {
@@ -132,11 +118,11 @@ TEST(AdjustSequence, IdentifyFailures) {
         if (c.cannotOpen) r.comm.failOpen = true;
         r.seq.easyCloneRead();
         c.play(r);
-        ASSERT_EQ(r.box.seen.size(), 1u) << c.what;
-        EXPECT_EQ(r.box.seen[0].seqError, c.seqError) << c.what;
-        EXPECT_EQ(r.box.seen[0].drvError, c.drvError) << c.what;
-        EXPECT_EQ(r.box.seen[0].cannotOpen, c.cannotOpen) << c.what;
-        EXPECT_FALSE(r.box.seen[0].portOpen) << c.what;
+        ASSERT_EQ(r.seen.size(), 1u) << c.what;
+        EXPECT_EQ(r.seen[0].seqError, c.seqError) << c.what;
+        EXPECT_EQ(r.seen[0].drvError, c.drvError) << c.what;
+        EXPECT_EQ(r.seen[0].cannotOpen, c.cannotOpen) << c.what;
+        EXPECT_FALSE(r.seen[0].portOpen) << c.what;
         EXPECT_FALSE(r.seq.OpRunning()) << c.what;
         // No speed change and no read request went out: only the identify request.
         for (const auto& out : r.comm.Outputs()) EXPECT_EQ(out.second, "FEFEEEEFE023360000FD") << c.what;
@@ -150,8 +136,8 @@ TEST(AdjustSequence, AFailureAtHighSpeedClosesThePortAndTheResetReturnsTo9600) {
     r.Identify();
     r.comm.Receive(RecordFrame(0, ByteString(16, 1), 1));
     r.Pass();
-    ASSERT_EQ(r.box.seen.size(), 1u);
-    EXPECT_EQ(r.box.seen[0].drvError, clsCmcKdt3Drv::kErrIllegalData);
+    ASSERT_EQ(r.seen.size(), 1u);
+    EXPECT_EQ(r.seen[0].drvError, clsCmcKdt3Drv::kErrIllegalData);
     EXPECT_FALSE(r.com.comOpen());
     EXPECT_EQ(r.com.comBaud(), 9600);
     EXPECT_EQ(r.comm.rThreshold, 1);
@@ -176,7 +162,7 @@ TEST(AdjustSequence, AdjustCommands) {
                              "3830"));
     r.Pass();
     EXPECT_FALSE(r.seq.OpRunning());
-    EXPECT_EQ(BytesToHexText(r.com.kdt3D.varLastE8Answer()), "23360100033830");
+    EXPECT_EQ(BytesToHexText(r.com.kdt3D().varLastE8Answer()), "23360100033830");
 
     r.comm.ClearEvents();
     r.seq.easySendE8ReqAnswer("03"
@@ -186,8 +172,8 @@ TEST(AdjustSequence, AdjustCommands) {
         r.Pass();
     }
     EXPECT_FALSE(r.seq.OpRunning());
-    ASSERT_EQ(r.box.seen.size(), 1u);
-    EXPECT_EQ(r.box.seen[0].drvError, clsCmcKdt3Drv::kErrNoAnswer);
+    ASSERT_EQ(r.seen.size(), 1u);
+    EXPECT_EQ(r.seen[0].drvError, clsCmcKdt3Drv::kErrNoAnswer);
     EXPECT_EQ(r.comm.Outputs().size(), 3u);
 }
 

@@ -128,7 +128,7 @@ TEST(AdjustEndToEnd, KeysStepTheSelectedItemAndItGoesToTheTransceiver) {
     r.KeyOnItem(1, Qt::Key_Left);
     ASSERT_TRUE(r.WaitFor([&] { return r.sim.Sent().Byte(5) == 205; }));
     EXPECT_EQ(r.Line(1), " Power(Hi): 205 [################----]");
-    EXPECT_EQ(r.P().theRadio.eepImage().ReadByte(0x4F), 205);
+    EXPECT_EQ(r.P().theRadio().eepImage().ReadByte(0x4F), 205);
     r.KeyOnItem(13, Qt::Key_Right); // 127 is the maximum
     r.KeyOnItem(12, Qt::Key_Left);  // -128 is the minimum
     r.KeyOnItem(0, Qt::Key_Left);   // the channel item wraps round: the last channel present

@@ -49,7 +49,7 @@ TEST(AdjustEndToEnd, TransmitFrequencyProcedure) {
     EXPECT_EQ(r.Readout(1, 5), "REF    : 66:42h:  1.29V");
     EXPECT_EQ(r.sim.Log().FramesOf(0xE8, 16).back().Value(), 150);
     EXPECT_EQ(r.Line(kTxf), "       TXF: [Enter] to Start");
-    EXPECT_EQ(r.P().theRadio.eepImage().ReadByte(0x43), 150);
+    EXPECT_EQ(r.P().theRadio().eepImage().ReadByte(0x43), 150);
     r.PumpFor(200ms);
     EXPECT_EQ(r.beeps, 1);
 }
@@ -75,8 +75,8 @@ TEST(AdjustEndToEnd, SMeterProcedureStoresTheS3AndS1Levels) {
     QTest::keyClick(&r.Console(), Qt::Key_Comma, Qt::KeypadModifier);
     ASSERT_TRUE(r.WaitFor([&] { return r.beeps == 1; }));
     EXPECT_EQ(r.sim.Sent().Byte(18), 21);
-    EXPECT_EQ(r.P().theRadio.eepImage().ReadByte(0x57), 77);
-    EXPECT_EQ(r.P().theRadio.eepImage().ReadByte(0x56), 21);
+    EXPECT_EQ(r.P().theRadio().eepImage().ReadByte(0x57), 77);
+    EXPECT_EQ(r.P().theRadio().eepImage().ReadByte(0x56), 21);
     EXPECT_EQ(r.Line(kSmeter), "   S-METER: [Enter] to Start");
 }
 
@@ -91,7 +91,7 @@ TEST(AdjustEndToEnd, BandPassSweepOfOneFilterEndsAtTheMiddleOfItsBestRange) {
     EXPECT_EQ(r.Line(kBpfT1), "    BPF T1:-128 [--------------------] [Enter] to Sweep");
     r.KeyOnItem(kBpfT1 + 2, Qt::Key_Return); // another filter while one is swept: nothing
     ASSERT_TRUE(r.WaitFor([&] { return r.beeps == 1 && r.Loaded(); }, 30s));
-    EXPECT_EQ(r.P().theConsole.Value(kBpfT1 + 1), 12);
+    EXPECT_EQ(r.P().theConsole().Value(kBpfT1 + 1), 12);
     EXPECT_EQ(r.sim.Sent().Signed(13), 12);
     EXPECT_EQ(r.Line(kBpfT1 + 1), "    BPF T2:  12 [###########---------] [Enter] to Sweep");
     const std::vector<int> sent = SentWith(r.sim.Log(), 13);
@@ -123,7 +123,7 @@ TEST(AdjustEndToEnd, BandPassSweepOfAllFiltersStartsAtMinusTheLineVoltage) {
         EXPECT_EQ(sweep[1], -98) << sub;
         EXPECT_EQ(sweep.back(), 127) << sub;
         EXPECT_EQ(sent.back(), -20) << sub;
-        EXPECT_EQ(r.P().theConsole.Value(kBpfT1 + sub - 12), -20) << sub;
+        EXPECT_EQ(r.P().theConsole().Value(kBpfT1 + sub - 12), -20) << sub;
     }
     EXPECT_EQ(r.Line(kBpfAll), "   BPF ALL: [Enter] to Sweep");
     // The line voltage was read before each filter.

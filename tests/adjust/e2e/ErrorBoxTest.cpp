@@ -85,7 +85,7 @@ TEST(AdjustEndToEnd, EveryErrorBox) {
          },
          "No answer from RD-T7ZR." + kFull, "ISR",
          [](E2eRig& r) {
-             ASSERT_TRUE(r.WaitFor([&] { return r.P().com.kdt3D.lastEeAdr() == 49 * 16 - 1; }));
+             ASSERT_TRUE(r.WaitFor([&] { return r.P().com().kdt3D().lastEeAdr() == 49 * 16 - 1; }));
              r.ticks.Skip(clsCmcKdt3Drv::kAnswerWait);
          }},
         {"silent readout",
@@ -125,9 +125,9 @@ TEST(AdjustEndToEnd, EveryErrorBox) {
         EXPECT_EQ(r.box.titles[0], "WK-T7ZR ADJ Rev.1.0") << c.what;
         EXPECT_EQ(Wire(r.sim.Log()), c.wire) << c.what << "\n" << r.sim.Log().Text();
         EXPECT_EQ(r.Model().taskState(), 0) << c.what;
-        EXPECT_FALSE(r.P().com.comOpen()) << c.what;
+        EXPECT_FALSE(r.P().com().comOpen()) << c.what;
         EXPECT_TRUE(r.W().Control(AdjCtl::fra01_0)->isVisible()) << c.what;
-        EXPECT_EQ(r.P().com.comBaud(), 9600) << c.what;
+        EXPECT_EQ(r.P().com().comBaud(), 9600) << c.what;
         EXPECT_EQ(r.sim.Log().counts.outputFlushes, 0) << c.what;
     }
 }

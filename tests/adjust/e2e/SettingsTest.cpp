@@ -41,9 +41,9 @@ TEST(AdjustEndToEnd, SettingsAtStartTheAutomaticReleaseAndSettingsAtExit) {
     // (the last item's pause was skipped already: the release counts from the item's send)
     r.ticks.Skip(1500);
     r.PumpFor(120ms);
-    EXPECT_TRUE(r.P().com.comOpen());
+    EXPECT_TRUE(r.P().com().comOpen());
     r.ticks.Skip(600);
-    ASSERT_TRUE(r.WaitFor([&] { return !r.P().com.comOpen(); }));
+    ASSERT_TRUE(r.WaitFor([&] { return !r.P().com().comOpen(); }));
     ASSERT_TRUE(r.WaitFor([&] { return PortLabel(r) == "COM 3: CLOSE"; }));
     const int values = r.sim.Log().counts.adjustValues;
     r.KeyOnItem(1, Qt::Key_Right);
@@ -53,7 +53,7 @@ TEST(AdjustEndToEnd, SettingsAtStartTheAutomaticReleaseAndSettingsAtExit) {
 
     r.W().ReleaseAction(0)->trigger();
     r.W().ExitAction()->trigger();
-    EXPECT_FALSE(r.P().com.comOpen());
+    EXPECT_FALSE(r.P().com().comOpen());
     EXPECT_EQ(ReadFile(file),
               "; bench 4\n[OPTION]\nComPort=3\nComAutoRelease=0\nDevice3=" + r.sim.SlavePath() + "\n");
     EXPECT_TRUE(r.box.shown.empty());
@@ -67,7 +67,7 @@ TEST(AdjustEndToEnd, AnotherPortFromTheMenuDropsTheConnection) {
     EXPECT_TRUE(r.Loaded());
     r.W().PortAction(2)->trigger();
     ASSERT_TRUE(r.WaitFor([&] { return r.W().Control(AdjCtl::fra01_0)->isVisible(); }));
-    EXPECT_FALSE(r.P().com.comOpen());
+    EXPECT_FALSE(r.P().com().comOpen());
     EXPECT_EQ(r.Readout(0, 1), "----");
     ASSERT_TRUE(
         r.WaitFor([&] { return PortLabel(r) == "COM 2: CLOSE" && r.W().PortAction(2)->isChecked(); }));
@@ -91,6 +91,6 @@ TEST(AdjustEndToEnd, ASecondStartLeavesTheRunningOneAlone) {
     r.KeyOnItem(2, Qt::Key_Right);
     ASSERT_TRUE(
         r.WaitFor([&] { return r.sim.Sent().Byte(6) == AdjSimDefaultImage()[0x4E] + 1 && r.Loaded(); }));
-    EXPECT_TRUE(r.P().com.comOpen());
+    EXPECT_TRUE(r.P().com().comOpen());
     EXPECT_EQ(ReadFile(r.settingsFolder + "/WKT7ZRADJ.rs"), before);
 }

@@ -70,7 +70,7 @@ bool E2eRig::WaitFor(const std::function<bool()>& done, std::chrono::millisecond
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        if (skipPauses && !P().theSequence.OpRunning()) {
+        if (skipPauses && !P().theSequence().OpRunning()) {
             const int32_t pause = Model().PauseRemaining();
             if (pause > 0) ticks.Skip(pause);
         }
@@ -84,15 +84,15 @@ void E2eRig::PumpFor(std::chrono::milliseconds time) {
 }
 
 bool E2eRig::SkipAnswerWait() {
-    if (!WaitFor([&] { return P().com.kdt3D.rxState() == 2; })) return false;
+    if (!WaitFor([&] { return P().com().kdt3D().rxState() == 2; })) return false;
     ticks.Skip(clsCmcKdt3Drv::kAnswerWait);
     return true;
 }
 
 bool E2eRig::Loaded() {
-    if (Model().taskState() != 21 || P().theSequence.OpRunning() || Model().PauseRunning()) return false;
-    for (int i = 0; i < P().theConsole.ListCount(); ++i)
-        if (P().theConsole.flgChanged(i)) return false;
+    if (Model().taskState() != 21 || P().theSequence().OpRunning() || Model().PauseRunning()) return false;
+    for (int i = 0; i < P().theConsole().ListCount(); ++i)
+        if (P().theConsole().flgChanged(i)) return false;
     return true;
 }
 
@@ -103,8 +103,8 @@ bool E2eRig::Connect(std::chrono::milliseconds timeout) {
     std::fprintf(stderr,
                  "not loaded: task state %d, sequencer %d, boxes %zu, last address %d; the simulator sent %d "
                  "records, %lld bytes, listens at %d\n%s",
-                 Model().taskState(), P().theSequence.OpRunning() ? 1 : 0, box.shown.size(),
-                 P().com.kdt3D.lastEeAdr(), log.counts.recordsSent, log.counts.bytesToPc,
+                 Model().taskState(), P().theSequence().OpRunning() ? 1 : 0, box.shown.size(),
+                 P().com().kdt3D().lastEeAdr(), log.counts.recordsSent, log.counts.bytesToPc,
                  sim.TransceiverRate(), log.Text().c_str());
     for (const std::string& b : box.shown) std::fprintf(stderr, "box: %s\n", b.c_str());
     return false;

@@ -34,7 +34,7 @@ struct E2eRig {
 
     CAdjustWindow& W() { return session->window(); }
     CAdjustProgram& P() { return session->program(); }
-    clsIndOp_RigT7ZR& Model() { return session->program().theIndOp; }
+    clsIndOp_RigT7ZR& Model() { return session->program().theIndOp(); }
     QListWidget& Console() { return *W().ConsoleWidget(); }
     std::string Line(int item) const;
     std::string Readout(int group, int row) const;
