@@ -1,14 +1,14 @@
 // File names as the user wrote them: every name is shown as the file system encodes it, and the
 // program finds, saves and remembers each file by the bytes of its name, also a name that is not
 // valid UTF-8.
-#include "AppTestSupport.h"
 #include "app/App.h"
-#include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "clone/ui/MessageBoxPrompt.h"
+#include "docview/CommandIds.h"
 #include "model/NodeAccess.h"
 #include "tests/support/RecordingBeeper.h"
 #include "tests/support/ScaledClock.h"
+#include "tests/support/ShellRig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -236,6 +236,40 @@ TEST_F(FileNamesTest, NamesShowAsWrittenAndFilesAreFoundByTheirBytes) {
         stored.reset();
         env.Profile().Settings().sync();
     }
+}
+
+// A name that is not UTF-8 cannot come back from a file dialog as its bytes: Save As keeps the bytes of
+// the proposed folder where the chosen path goes on in it.
+TEST_F(FileNamesTest, SaveAsKeepsTheBytesOfTheProposedFolder) {
+    const std::string folder = Bytes(env.File("box")) + "\xff";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    folders_.push_back(folder);
+    const std::string old = folder + "/old.kdt";
+    Start(env.Profile());
+    modal.savePaths = {env.File("seed.kdt")};
+    Run(ID_FILE_SAVE_AS);
+    ASSERT_EQ(::rename(Bytes(env.File("seed.kdt")).c_str(), old.c_str()), 0);
+    app->RecentFiles().Add(old);
+    Run(ID_FILE_MRU_FILE1);
+    ASSERT_EQ(Doc().GetPathName(), old);
+
+    const QString shownFolder = QFile::decodeName(folder.c_str());
+    modal.proposedNames.clear();
+    modal.savePaths = {shownFolder + "/new.kdt"};
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(modal.proposedNames, std::vector<std::string>{Shown(shownFolder) + "/old.kdt"});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>());
+    EXPECT_EQ(Doc().GetPathName(), folder + "/new.kdt");
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"old.kdt", "new.kdt"}));
+
+    // A folder of another name is the one typed.
+    const std::string other = Bytes(env.File("b\u00f6x"));
+    ASSERT_EQ(::mkdir(other.c_str(), 0700), 0);
+    folders_.push_back(other);
+    modal.savePaths = {env.File("b\u00f6x") + "/new.kdt"};
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Doc().GetPathName(), other + "/new.kdt");
+    EXPECT_EQ(Entries(other), std::set<std::string>{"new.kdt"});
 }
 
 } // namespace
