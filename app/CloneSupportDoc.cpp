@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,11 +30,6 @@ constexpr char kProfileModelVer[] = "ModelVer";
 constexpr size_t kMaxCloneFileSize = 4 << 20;
 
 constexpr CloneAddressRange kGenericSaveRanges[] = {{0x0000, 0x0FFF}, kCloneRangeEnd};
-
-// A file name as the file dialogs show it.
-QString DisplayName(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
 
 // What the operating system says about an errno value, in the local encoding like the names.
 std::string Reason(int error) {
@@ -341,7 +337,8 @@ bool CCloneSupportDoc::DoSave() {
         const std::string folder = CurrentFolder();
         proposed = (folder.empty() ? "" : folder == "/" ? folder : folder + "/") + GetTitle() + ".kdt";
     }
-    const QString chosen = host_.Modal().GetSaveFileName(host_.DialogParent(), DisplayName(proposed));
+    const QString chosen = host_.Modal().GetSaveFileName(
+        host_.DialogParent(), QFile::decodeName(QByteArray::fromStdString(proposed)));
     if (chosen.isEmpty()) return false;
     return OnSaveDocument(ChosenPath(chosen, proposed));
 }
