@@ -41,9 +41,10 @@ void CQtTimerControl::WakeIn(int32_t ms) {
 }
 
 int CQtMessageBox::Show(const std::string& title, const std::string& text) {
-    // The text as given, CR LF included: the label breaks it like a lone LF.
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, parent_);
+    // The text as given, CR LF included: the label breaks it like a lone LF. The utility's own texts
+    // are plain ASCII; a path in one shows as the file system encodes it.
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QFile::decodeName(QByteArray::fromStdString(text)), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return kButtonOk;
