@@ -13,3 +13,11 @@ private_x() {
   export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb
   export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp HOME=$work
 }
+# window_manager starts openbox on that display ($wm its process) and waits until it manages the
+# screen; the test ends with status 1 when it does not.
+window_manager() {
+  openbox >"$work/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/wm.log"; exit 1; }
+}
