@@ -6,9 +6,7 @@
 #include "clone/ui/MessageBoxPrompt.h"
 #include "docview/CommandIds.h"
 #include "model/NodeAccess.h"
-#include "tests/support/RecordingBeeper.h"
-#include "tests/support/ScaledClock.h"
-#include "tests/support/ShellRig.h"
+#include "tests/support/ProgramRig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,8 +87,10 @@ struct NameCase {
     bool typeable;     // can be typed into or picked in a file dialog
 };
 
-class FileNamesTest : public ::testing::Test {
+// The program with its real message boxes, started on the given settings.
+class FileNamesTest : public ::testing::Test, protected CProgramRig {
 protected:
+    using CProgramRig::Run; // not the test's own
     void TearDown() override {
         Stop();
         for (const std::string& folder : folders_) RemoveFolder(folder);
@@ -101,14 +101,7 @@ protected:
             AppServices{profile, boxes.prompt, modal, printers, registry, nullptr, &beeper, &clock});
         ASSERT_TRUE(app->InitInstance({}));
     }
-    void Stop() {
-        if (!app) return;
-        app->ExitInstance();
-        app.reset();
-    }
-    CT7ZRMainFrame& Frame() { return *app->GetMainFrame(); }
     CT7ZRDoc& Doc() { return *app->GetDocument(); }
-    void Run(int id) { Frame().Router().Execute(id); }
     // The recent-file entries of the File menu as it opens.
     std::vector<std::string> RecentMenu() {
         QMenu* file = nullptr;
@@ -125,15 +118,8 @@ protected:
     std::string Title() { return Shown(Frame().windowTitle()); }
     std::string Comment() { return NodeAtPath(Doc().GetRoot(), "CommonSet.Common1.Comment1").GetText(); }
 
-    CTestEnvironment env;
     CShownBoxes boxes;
-    CScriptedModal modal;
-    CRecordedPrinters printers;
-    CEditorRegistry registry;
-    CRecordingBeeper beeper;
-    CScaledClock clock{20};
     std::unique_ptr<CSettingsProfile> stored; // the settings file read afresh
-    std::unique_ptr<CT7ZRApp> app;
     std::vector<std::string> folders_;
 };
 
