@@ -1,7 +1,8 @@
 #pragma once
 // The frame in the bottom-right pane of the main window: it makes every table sheet once, shows
 // exactly one at a time, switches between them by tree item number, and gives the node helpers
-// their way to the document. Slots without their editor yet hold stand-ins (docview/EditorRegistry.h).
+// their way to the document. Every slot's sheet comes from the editor registry
+// (docview/EditorRegistry.h).
 #include "docview/TableView.h"
 #include "docview/TreeItems.h"
 
@@ -19,15 +20,18 @@ class CT7ZRListFrame : public QWidget {
     Q_OBJECT
 
 public:
-    // Makes the eleven views in index order (registered sheets, stand-ins for the others), shows the
-    // LMR channel sheet and sets both channel sheets to bank 1.
+    // Makes the eleven views in index order (an empty pane for no table, the registered sheets for
+    // the others; a slot without one is a programming error, std::logic_error), shows the LMR
+    // channel sheet and sets both channel sheets to bank 1.
     CT7ZRListFrame(CViewContext context, const CEditorRegistry& registry, QWidget* parent = nullptr);
     ~CT7ZRListFrame() override;
 
     // Shows the table of tree item n (1-40; others are ignored): the bank of a channel sheet, the
-    // document's update with the new view as hint, the new view active and shown, then ReloadAllRows.
+    // document's update with the new view as hint, the new view active and shown with its rows
+    // loaded from the tree, once.
     void ShowView(int n);
-    // The same without the final reload (printing).
+    // The same for printing. The rows are loaded once either way, by the update or as the table
+    // comes into view, so nothing is left to reload.
     void ShowViewNoReload(int n);
     // The tree item number of the active view: the bank of the LMR channel sheet, the bank + 16 of
     // the PMR one, index + 30 for the others (30 for the placeholder).
@@ -45,7 +49,7 @@ public:
     }
 
 private:
-    void Show(int n, bool reload);
+    void Show(int n);
     void Activate(CTableView* view);
 
     QStackedLayout* stack_ = nullptr;

@@ -10,7 +10,6 @@
 #include "docview/print/PrinterDC.h"
 #include "model/Shell.h"
 
-#include <memory>
 #include <string>
 
 class IProfile;
@@ -32,6 +31,9 @@ public:
 
     // LoadRow of every row, redrawn; the selected row scrolled into view.
     virtual void ReloadAllRows() {}
+    // ReloadAllRows when the document changed since the rows were last loaded: the list frame calls
+    // it as it shows the table.
+    virtual void ReloadIfStale() {}
     // The memory bank a channel sheet shows (1-16), set by the list frame before the sheet is shown.
     virtual void SetBankNumber(int bank) { bank_ = bank; }
     int GetBankNumber() const { return bank_; }
@@ -44,20 +46,4 @@ public:
 
 private:
     int bank_ = 1;
-};
-
-// Stands in a slot whose editor does not exist yet: says which editor belongs there, and prints the
-// header and footer of its pages.
-class CStandInView : public CTableView {
-public:
-    // text: what the slot shows (empty for the placeholder view); printTitle: its page title, where
-    // "%d" stands for the bank number.
-    CStandInView(CDocument& document, IShellFrame* frame, const std::string& text, std::string printTitle);
-    ~CStandInView() override;
-    QWidget* GetWidget() override;
-    std::string GetPrintTitle() const override;
-
-private:
-    std::unique_ptr<QWidget> widget_;
-    std::string printTitle_;
 };

@@ -143,11 +143,20 @@ void CListSheet::ReadColumnWidths(bool clamp) {
 
 void CListSheet::OnInitialUpdate() {
     CTableView::OnInitialUpdate();
-    if (rowCount_ > 0) scrollTo(Model().index(0, 0));
+    if (rowCount_ > 0) ScrollIntoView(Model().index(0, 0));
+}
+
+bool CListSheet::IsShown() const {
+    return !GetFrame() || GetFrame()->IsShownView(this);
 }
 
 void CListSheet::OnUpdate(CView* sender, CView* hint) {
-    if (!sender) ReloadAllRows();
+    if (!sender) {
+        if (IsShown() && (!hint || hint == this))
+            ReloadAllRows();
+        else
+            stale_ = true;
+    }
     if (hint == this) {
         ReadColumnWidths(false);
         UpdateStatusText();
@@ -155,12 +164,17 @@ void CListSheet::OnUpdate(CView* sender, CView* hint) {
 }
 
 void CListSheet::ReloadAllRows() {
+    stale_ = false;
     Model().ChangeAllRows([this] {
         for (int row = 0; row < rowCount_; ++row) LoadRow(row);
     });
     int selected = GetSelectedRow();
-    if (selected >= 0) scrollTo(Model().index(selected, 0));
+    if (selected >= 0) ScrollIntoView(Model().index(selected, 0));
     UpdateStatusText();
+}
+
+void CListSheet::ReloadIfStale() {
+    if (stale_) ReloadAllRows();
 }
 
 void CListSheet::ReloadRow(int row) {
@@ -189,12 +203,12 @@ void CListSheet::SelectRow(int row) {
     if (isVisible()) {
         selectionModel()->setCurrentIndex(index,
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(index);
     } else {
         // A hidden sheet keeps no current cell (see hideEvent); showing it makes the row current.
         selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         SelectionMoved();
     }
+    ScrollIntoView(index);
 }
 
 void CListSheet::hideEvent(QHideEvent* event) {
@@ -205,11 +219,8 @@ void CListSheet::hideEvent(QHideEvent* event) {
 
 void CListSheet::showEvent(QShowEvent* event) {
     int row = GetSelectedRow();
-    if (row >= 0 && !currentIndex().isValid()) {
-        QModelIndex index = Model().index(row, 0);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        scrollTo(index);
-    }
+    if (row >= 0 && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(Model().index(row, 0), QItemSelectionModel::NoUpdate);
     CListViewExs::showEvent(event);
 }
 
@@ -388,7 +399,7 @@ void CListSheet::contextMenuEvent(QContextMenuEvent* event) {
         // From the keyboard the menu opens at the selected row, brought into view, not where the mouse
         // happens to be nor at the sheet's corner.
         int row = GetSelectedRow();
-        scrollTo(Model().index(row, 0));
+        ScrollIntoView(Model().index(row, 0));
         // Under the current cell, the row left in sight, or under the row's start when that cell is
         // scrolled out of sight.
         QRect cell = CellRect(row, GetCurrentColumn());

@@ -20,8 +20,7 @@
 //     };
 //
 // and registered once in program/Editors.cpp:
-//     registry.RegisterSheet(kViewCtone, [](CViewContext& c) { return std::make_unique<T7ZRCtoneSheet>(c);
-//     });
+//     registry.RegisterSheet(kViewCtone, Made<T7ZRCtoneSheet>);
 //
 // The sheet handles the Edit commands (the shell's router asks the shown sheet first), the keys (Tab
 // to the tree, Enter edits, Left and Right move the current column), the mouse (every click on a row
@@ -49,8 +48,12 @@ public:
 
     // CTableView: the document and the list frame.
     void OnInitialUpdate() override;
+    // A change of the document (no sender) reloads the rows of the shown sheet at once; any other
+    // sheet, and the one the list frame is about to show (hint), is marked stale and reloads when it
+    // is shown (ReloadIfStale).
     void OnUpdate(CView* sender, CView* hint) override;
     void ReloadAllRows() override;
+    void ReloadIfStale() override;
     void PrintList(CPrinterDC& dc, CRect area) override;
     std::string GetPrintTitle() const override;
 
@@ -124,6 +127,8 @@ private:
     void OnEditItemReturn();
     void PrintListPage(CPrinterDC& dc, CRect body, int firstRow, int endRow, int firstColumn, int endColumn);
     bool HasRow() const { return GetSelectedRow() >= 0; }
+    // Whether the list frame shows this sheet (a sheet without a frame counts as shown).
+    bool IsShown() const;
     bool CanRowCommand() const { return HasRow() && rowCommands_; }
 
     const SheetDescriptor& descriptor_;
@@ -135,4 +140,6 @@ private:
     int rowCommands_ = 1;
     std::string clipboardFormat_;
     bool applyingWidths_ = false;
+    // The rows were not loaded since the document last changed.
+    bool stale_ = true;
 };

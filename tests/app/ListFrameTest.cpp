@@ -1,10 +1,13 @@
 #include "app/ListFrame.h"
 #include "docview/EditorRegistry.h"
 #include "tests/support/ShellRig.h"
+#include "tests/support/StandIns.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -18,6 +21,7 @@ public:
         if (!sender) log_.push_back(name_ + (hint == this ? " update hinted" : " update"));
     }
     void ReloadAllRows() override { log_.push_back(name_ + " reload"); }
+    void ReloadIfStale() override { log_.push_back(name_ + " reload if stale"); }
 
 private:
     QWidget widget_;
@@ -84,11 +88,12 @@ TEST_F(ListFrameTest, RegisteredSheetsAreUpdatedWithTheShownSheetAsHintThenReloa
     EXPECT_NE(dynamic_cast<CStandInView*>(list->GetView(kViewScanList)), nullptr)
         << "unregistered: a stand-in";
 
+    // The shown sheet is brought up to date once, after the update (which only marks hidden sheets).
     list->ShowView(33);
-    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update hinted", "ctone update", "dtmf reload"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update hinted", "ctone update", "dtmf reload if stale"}));
     log.clear();
     list->ShowViewNoReload(34);
-    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update", "ctone update hinted"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update", "ctone update hinted", "ctone reload if stale"}));
     EXPECT_EQ(list->GetCurrentItem(), 34);
 }
 
@@ -103,6 +108,17 @@ TEST_F(ListFrameTest, StandInsSayWhichEditorBelongsThere) {
     list->ShowView(19);
     EXPECT_EQ(list->GetActiveView()->GetPrintTitle(), "Memory Channel Bank 3");
     EXPECT_EQ(list->GetView(kViewScanList)->GetPrintTitle(), "Scan List");
+}
+
+TEST_F(ListFrameTest, ASlotWithoutItsSheetIsAProgrammingErrorAndNoTableAnEmptyPane) {
+    MakeDocument();
+    CEditorRegistry none;
+    EXPECT_THROW(CT7ZRListFrame(Context(), none), std::logic_error);
+    Make();
+    auto* pane = dynamic_cast<QLabel*>(list->GetView(kViewNull)->GetWidget());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->text().isEmpty());
+    EXPECT_EQ(list->GetView(kViewNull)->GetPrintTitle(), "");
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "editors/ui/ListSheet.h"
+#include "EditorTestSupport.h"
 #include "docview/CommandIds.h"
 #include "editors/forms/ListPrint.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
-#include "tests/support/ShellRig.h"
+#include "tests/support/RecordingPrinterDC.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,12 +73,12 @@ public:
 class ListSheetTest : public ::testing::Test {
 protected:
     CTestEnvironment env;
-    CFakeDocumentHost host;
+    CScriptedPrompt prompt;
     CNotingFrame frame;
-    CT7ZRDoc document{host, env.Profile(), CloneRsIoServices{&env.Profile()}};
-    CViewContext context{document, frame, document.Profile(), document.GetShellContext()};
+    CTestDocument document{kEditionLMR, &prompt};
+    CViewContext context{document, frame, env.Profile(), document.Shell()};
     std::unique_ptr<CTestSheet> sheet;
-    CNode& mch = NodeAtPath(document.GetRoot(), "Mch");
+    CNode& mch = NodeAtPath(document.Root(), "Mch");
 
     void Make() {
         sheet = std::make_unique<CTestSheet>(context);
@@ -274,11 +275,14 @@ TEST_F(ListSheetTest, AHiddenSheetHasNoFocusedCellAndKeepsItsSelection) {
     Make();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sheet.get());
     ASSERT_NE(list, nullptr);
+    // (A hidden sheet that was not laid out again has no cells to tell at all.)
     auto focusedRows = [&] {
         std::vector<int> rows;
         for (int row = 0; row < sheet->GetRowCount(); ++row)
             for (int column = 0; column < sheet->GetColumnCount(); ++column)
-                if (list->tableInterface()->cellAt(row, column)->state().focused) rows.push_back(row);
+                if (QAccessibleInterface* cell = list->tableInterface()->cellAt(row, column);
+                    cell && cell->state().focused)
+                    rows.push_back(row);
         return rows;
     };
     sheet->SelectRow(3);
@@ -393,6 +397,52 @@ TEST_F(ListSheetTest, UpdatesFromTheDocumentReloadEveryRow) {
     sheet->loads = 0;
     document.CDocument::UpdateAllViews(&other, nullptr); // a view's own change: the others decide
     EXPECT_EQ(sheet->loads, 0);
+}
+
+// A row selected while the sheet is hidden is in view once the sheet is shown.
+TEST_F(ListSheetTest, ARowSelectedWhileHiddenIsInViewWhenShown) {
+    Make();
+    sheet->resize(600, 120);
+    sheet->hide();
+    sheet->SelectRow(27);
+    sheet->show();
+    const QRect row = sheet->visualRect(sheet->Model().index(27, 0));
+    EXPECT_TRUE(sheet->viewport()->rect().contains(row))
+        << row.top() << " in " << sheet->viewport()->height();
+    EXPECT_EQ(sheet->GetSelectedRow(), 27);
+}
+
+// A hidden sheet's rows are loaded once, when it is shown again, however often the document changed.
+TEST_F(ListSheetTest, AHiddenSheetReloadsOnlyWhenShownAgain) {
+    Make();
+    frame.shown = nullptr;
+    sheet->loads = 0;
+    sheet->mark = "+";
+    document.CDocument::UpdateAllViews(nullptr, nullptr);
+    document.CDocument::UpdateAllViews(nullptr, nullptr);
+    EXPECT_EQ(sheet->loads, 0);
+    EXPECT_EQ(sheet->GetCellText(3, 2), "r3c2"); // what it showed when hidden
+
+    // The list frame shows it: the update with the sheet as hint, then the reload as it comes into view.
+    document.CDocument::UpdateAllViews(nullptr, sheet.get());
+    EXPECT_EQ(sheet->loads, 0);
+    frame.shown = sheet.get();
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 30);
+    EXPECT_EQ(sheet->GetCellText(3, 2), "r3c2+");
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 30) << "loaded already";
+
+    // Shown again while it is the shown one: the update reloads it, once.
+    document.CDocument::UpdateAllViews(nullptr, sheet.get());
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 60);
+    // Another sheet about to be shown: this one only becomes stale.
+    CTestSheet other(context);
+    document.CDocument::UpdateAllViews(nullptr, &other);
+    EXPECT_EQ(sheet->loads, 60);
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 90);
 }
 
 TEST_F(ListSheetTest, AReloadRedrawsTheNewTextsKeepsTheSelectionAndTellsScreenReaders) {
