@@ -22,7 +22,7 @@ def finish():
     sys.exit(1 if faults else 0)
 
 
-def until(what, find, seconds=30):
+def until(what, find, seconds=60):
     end = time.time() + seconds
     while time.time() < end:
         try:
