@@ -15,14 +15,21 @@ app = program(pid)
 main, window = main_window(app)
 CONTROLS = {"combo box", "text", "check box", "radio button", "push button", "spin button", "frame"}
 
-# --- The sheets not shown.
-shown = [t for t in walk(main) if t.getRoleName() == "tree" and has(t, pyatspi.STATE_SHOWING)]
-hidden = [t for t in walk(main) if t.getRoleName() == "tree" and not has(t, pyatspi.STATE_SHOWING)]
-note("%d sheets shown (with the navigation tree), %d hidden" % (len(shown), len(hidden)))
-for sheet in hidden:
-    focused = [c.name for c in sheet if c is not None and has(c, pyatspi.STATE_FOCUSED)]
-    if focused:
-        fault("the hidden sheet %r reports focused cells %r" % (sheet.name, focused))
+
+def sheets_shown():
+    return [t.name for t in walk(main) if t.getRoleName() == "tree" and has(t, pyatspi.STATE_SHOWING)]
+
+
+def no_focused_cell_in_hidden_sheets(when):
+    hidden = [t for t in walk(main) if t.getRoleName() == "tree" and not has(t, pyatspi.STATE_SHOWING)]
+    note("%s: %r shown, %d sheets hidden" % (when, sheets_shown(), len(hidden)))
+    for sheet in hidden:
+        focused = [c.name for c in sheet if c is not None and has(c, pyatspi.STATE_FOCUSED)]
+        if focused:
+            fault("%s: the hidden sheet %r reports focused cells %r" % (when, sheet.name, focused))
+
+
+no_focused_cell_in_hidden_sheets("at the start")
 
 
 def heard(root):
@@ -89,4 +96,30 @@ for i, tab in enumerate(tabs):
         if "Glyph A" not in frames or frames.count("A") != 1:
             fault("the character editor's grid and thumbnails are named %r" % frames)
 keys(window_id("Common Setting"), "Escape")
+until("the sheet to close", lambda: not window_shown("Common Setting") or None, 10)
+
+# --- A sheet shown and then hidden again: Continuous Tone opened from the navigation tree, then Bank 1.
+tree = next(t for t in walk(main) if t.getRoleName() == "tree" and t.name == "Navigation")
+
+
+def open_from_tree(item, sheet):
+    """Opens the tree's item with Enter, moving to it with the arrow keys, until sheet is shown."""
+    if not has(tree, pyatspi.STATE_FOCUSED):
+        keys(window, "Tab")
+    keys(window, "Home")
+    for _ in range(60):
+        current = [c.name for c in tree if c is not None and has(c, pyatspi.STATE_FOCUSED)]
+        if current == [item]:
+            break
+        keys(window, "Down")
+    else:
+        fault("the navigation tree has no item %r" % item)
+        return
+    keys(window, "Return")
+    until("the %r sheet" % sheet, lambda: sheet in sheets_shown() or None, 10)
+
+
+open_from_tree("Continuous Tone", "Continuous Tone")
+open_from_tree("Bank 1", "Memory Channel")
+no_focused_cell_in_hidden_sheets("after Continuous Tone was shown")
 finish()
