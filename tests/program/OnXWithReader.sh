@@ -3,9 +3,13 @@
 # manager, with Qt's AT-SPI bridge on a private session bus; then CHECK (a Python script, given the
 # program's process id and ARGS) sends it real keys through XTEST and reads what a reader hears.
 # --settings writes the text into the program's settings file NAME (in the Vorn folder) first.
-# Usage: OnXWithReader.sh [--settings NAME TEXT] PROGRAM CHECK [ARGS...] (CHECK: a path, or a name here)
+# --bare leaves the bridge off, as most users have it: the check reads only what X shows, and is
+# given "bare" after ARGS.
+# Usage: OnXWithReader.sh [--bare] [--settings NAME TEXT] PROGRAM CHECK [ARGS...]
+# (CHECK: a path, or a name here)
 set -u
-settings_name= settings=
+settings_name= settings= bare=
+if [ "${1:-}" = --bare ]; then bare=1; shift; fi
 if [ "${1:-}" = --settings ]; then settings_name=$2 settings=$3; shift 3; fi
 program=$1 check=$2
 shift 2
@@ -25,7 +29,17 @@ if [ -n "$settings_name" ]; then
   mkdir -p "$XDG_CONFIG_HOME/Vorn"
   printf '%s\n' "$settings" >"$XDG_CONFIG_HOME/Vorn/$settings_name"
 fi
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHONPATH=$here PYTHONDONTWRITEBYTECODE=1
+export PYTHONPATH=$here PYTHONDONTWRITEBYTECODE=1
+if [ -n "$bare" ]; then
+  unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON DBUS_SESSION_BUS_ADDRESS # no bus to find a reader on
+  "$program" >"$work/app.log" 2>&1 &
+  app=$!
+  "$python" "$check" "$app" "$@" bare; status=$?
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+  [ "$status" -eq 0 ] || { echo "the program said:"; cat "$work/app.log"; }
+  exit "$status"
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
   program=$1 python=$2 check=$3
