@@ -3,6 +3,7 @@
 #include "app/CloneSupportDoc.h"
 #include "app/HelpWindow.h"
 #include "app/Icons.h"
+#include "app/InterfaceFont.h"
 #include "app/KeyboardLocks.h"
 #include "app/ListFrame.h"
 #include "app/MessageView.h"
@@ -275,6 +276,7 @@ void CCloneSoftMainFrm::CreateToolBar() {
 
 void CCloneSoftMainFrm::CreateStatusBar() {
     statusBar_ = new CPaneStatusBar(this);
+    statusBar_->setFont(InterfaceFont()); // before the panes take it as their default
     setStatusBar(statusBar_);
     statusBar_->SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL});
     statusBar_->SetIndicators(
@@ -481,6 +483,7 @@ void CT7ZRMainFrame::CreateClient() {
     captionHeight_ = std::max(0, profile.GetProfileInt("Window Position", "SplitterH", 20));
 
     rows_ = new QSplitter(Qt::Vertical, this);
+    rows_->setFont(InterfaceFont()); // the tree, the caption strips, the list frame and its sheets
     top_ = new QSplitter(Qt::Horizontal, rows_);
     bottom_ = new QSplitter(Qt::Horizontal, rows_);
     for (QSplitter* splitter : {rows_, top_, bottom_}) splitter->setChildrenCollapsible(false);
