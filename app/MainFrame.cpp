@@ -282,6 +282,8 @@ void CCloneSoftMainFrm::CreateStatusBar() {
     statusBar_->SetIndicators(
         {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_SPECIAL});
     specialPane_ = statusBar_->CommandToIndex(ID_INDICATOR_SPECIAL);
+    // The messages stand level in their pane, at its left.
+    CPaneStatusBar::SetPaneFlags(statusBar_->GetPane(0), kPaneKindText | kPaneFormatVCenter);
     // An indicator that is off shows no text: its disabled colour is the background's.
     for (int pane = 1; pane <= 4; ++pane) {
         CStatusPane& record = statusBar_->GetPane(pane);

@@ -454,7 +454,8 @@ TEST_F(AppTest, TheMakerReservedSwitchAsksAfterTheWindowShowsAndOkTurnsTheModeOn
     EXPECT_EQ(pane, 4);
     EXPECT_EQ(bar.PaneWidget(pane)->ShownText(), "****** Maker Reserved ******");
     EXPECT_EQ(bar.PaneWidget(pane)->accessibleName(), "****** Maker Reserved ******");
-    EXPECT_EQ(bar.PaneWidget(pane)->width(), bar.TextWidth("****** Maker Reserved ******") + 4)
+    EXPECT_EQ(bar.PaneWidget(pane)->width(),
+              bar.TextWidth("****** Maker Reserved ******") + CPaneStatusBar::PaneChrome())
         << "exactly as wide as its text, measured in the font it is drawn in";
     EXPECT_EQ(bar.GetPane(pane).font, bar.font());
     EXPECT_EQ(bar.GetPane(pane).textEnabled, QColor(255, 255, 255));
