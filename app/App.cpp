@@ -253,8 +253,13 @@ void CT7ZRApp::OnPrint(int commandId) {
     if (!document_ || !frame_) return;
     const int edition = document_->GetHub()->model->GetModel();
     const int code = PrintCode(commandId, edition);
+    if (code == 0) return;
     std::unique_ptr<CPrinterDC> dc = services_.printers.CreatePrinter();
-    if (!dc || code == 0) return;
+    if (!dc) {
+        // A print command that did nothing at all would leave the user waiting at the printer.
+        services_.prompt.MessageBox(kNoPrinterText, MB_OK | MB_ICONWARNING);
+        return;
+    }
     // Nothing else runs while the job prints, and the window cannot be closed under it.
     CRouterBlock block(frame_->Router());
     frame_->UpdateCommandStates();

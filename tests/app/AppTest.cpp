@@ -510,9 +510,14 @@ TEST_F(AppTest, PrintAllOfAnLmrDocumentPrintsItsSectionsAsOneJob) {
     EXPECT_EQ(printers.jobs.size(), 3u);
 
     printers.none = true;
-    EXPECT_TRUE(Run(ID_FILE_PRINT));
-    EXPECT_EQ(printers.jobs.size(), 3u) << "no printer: nothing printed, nothing said";
-    EXPECT_TRUE(prompt.boxes.size() == 1u) << "only the edition's question";
+    for (int id : {ID_FILE_PRINT, ID_PRINT_BANK1, ID_PRINT_5TONE}) {
+        prompt.boxes.clear();
+        EXPECT_TRUE(Run(id));
+        EXPECT_EQ(printers.jobs.size(), 3u) << "no printer: nothing printed";
+        ASSERT_EQ(prompt.boxes.size(), 1u) << id << ": the user is told why";
+        EXPECT_EQ(prompt.boxes[0].text, "No printer is set up.");
+        EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONWARNING);
+    }
 }
 
 // Decided: while a job prints, nothing closes the window or starts a command.

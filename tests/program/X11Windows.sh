@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program on a real X server under a window manager, as the user sees it: the X11 title of each
-# window is exactly its own title (nothing appended), and the splash shows over the main window.
+# window is exactly its own title (nothing appended), the splash shows over the main window, and
+# Print without a printer says so in a box of the program's title.
 # Usage: X11Windows.sh PATH-TO-WKT7ZR
 set -u
 program=$1
@@ -18,6 +19,9 @@ wm=$!
 for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/wm.log"; exit 1; }
 
+# No printer: no print server to ask (a developer's own default printer stays out of it), no PDF.
+unset WKT7ZR_PRINT_PDF
+export CUPS_SERVER=$work/no-print-server
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 
@@ -64,5 +68,8 @@ open=$(window "Open") || status=1
 keys "$main" alt+h a
 about=$(window "About WK-T7ZR") || status=1
 [ -n "$about" ] && keys "$about" Return
-[ "$status" -eq 0 ] && echo "X11 titles: main window, splash, Open, About as they are; the splash over the main window"
+keys "$main" ctrl+p
+noprinter=$(window "WK-T7ZR") || status=1
+[ -n "$noprinter" ] && keys "$noprinter" Return
+[ "$status" -eq 0 ] && echo "X11 titles: main window, splash, Open, About, the no-printer box as they are; the splash over the main window"
 exit "$status"
