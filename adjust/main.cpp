@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto session = CAdjustSession::Start();
-    if (!session) return 0;
+    int status = 0;
+    auto session = CAdjustSession::Start({}, &status);
+    if (!session) return status;
     return app.exec();
 }

@@ -13,22 +13,25 @@
 
 #include <QApplication>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 int main(int argc, char** argv) {
     // A second start ends at once: no window, no message, no setting, no temporary file.
     CSingleInstance instance;
-    if (!instance.Acquire()) {
-        if (instance.GetError() == EWOULDBLOCK) return 0;
-        // Not a second start: without its lock the program cannot run, and says why.
-        std::fprintf(stderr, "WK-T7ZR cannot start: the lock file %s cannot be made (%s).\n",
-                     CSingleInstance::LockPath().c_str(), std::strerror(instance.GetError()));
-        return 1;
-    }
+    const bool locked = instance.Acquire();
+    if (!locked && instance.IsHeldElsewhere()) return 0;
+    // Not a second start: without its lock the program cannot run, and says why (on the terminal
+    // first, which is all there is when no display can be had).
+    const std::string problem = locked ? std::string() : "WK-T7ZR cannot start: " + instance.GetProblem();
+    if (!locked) std::fprintf(stderr, "%s\n", problem.c_str());
 
     QApplication application(argc, argv);
+    if (!locked) {
+        CMessageBoxPrompt(QString::fromStdString(LoadString(IDS_APP_TITLE)))
+            .MessageBox(problem, MB_OK | MB_ICONERROR);
+        return 1;
+    }
     InstallAccessibleInterfaces();
     QApplication::setOrganizationName(QStringLiteral("Vorn"));
     // No display name: Qt would append it to every window title ("Open — WK-T7ZR").

@@ -8,7 +8,7 @@ packages=(
   libgl-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-urw-base35 poppler-utils locales-all
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils util-linux
   dbus-x11 at-spi2-core python3-pyatspi
 )
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,22 +42,29 @@ bool CQtCommControl::SetPortOpen(bool open) {
         Drain();
         closing_ = false;
         port_.close();
-        if (lockFd_ >= 0) {
-            close(lockFd_);
-            lockFd_ = -1;
-        }
+        ReleaseLine();
         return true;
     }
     if (port_.isOpen()) return true;
     const std::string device = DeviceName(commPort_);
-    // Only a terminal device, and one no other program of ours holds.
-    lockFd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (lockFd_ < 0) return false;
-    if (!isatty(lockFd_) || flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        close(lockFd_);
-        lockFd_ = -1;
+    // Only a terminal is a port, and only a character device is opened at all to find out: no other
+    // kind of file (a regular file, a block device) is ever opened for writing.
+    struct stat named {};
+    if (stat(device.c_str(), &named) != 0 || !S_ISCHR(named.st_mode)) return false;
+    // Without taking it for a controlling terminal or waiting for a carrier; what was opened is
+    // checked before anything is written or set: a terminal, none that another program holds as its
+    // own (an exclusive terminal), nor one of ours (the flock).
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened {};
+    int exclusive = 0;
+    if (fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || !isatty(fd) ||
+        (ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) || flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        tcgetattr(fd, &found_) != 0) {
+        close(fd);
         return false;
     }
+    lockFd_ = fd;
     port_.setPortName(QString::fromStdString(device));
     port_.setBaudRate(baud_);
     port_.setDataBits(QSerialPort::Data8);
@@ -64,10 +72,11 @@ bool CQtCommControl::SetPortOpen(bool open) {
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        close(lockFd_);
-        lockFd_ = -1;
+        ReleaseLine();
         return false;
     }
+    // The line is the port's alone while it is open: other programs' opens fail.
+    ioctl(lockFd_, TIOCEXCL);
     // A pseudo-terminal has no modem lines: the error it gives here is no reason to fail.
     port_.setDataTerminalReady(dtr_);
     port_.setRequestToSend(rts_);
@@ -164,9 +173,16 @@ void CQtCommControl::OnError(QSerialPort::SerialPortError error) {
     if (error == QSerialPort::ResourceError && port_.isOpen()) {
         port_.clearError();
         port_.close();
-        if (lockFd_ >= 0) {
-            close(lockFd_);
-            lockFd_ = -1;
-        }
+        ReleaseLine();
     }
+}
+
+void CQtCommControl::ReleaseLine() {
+    // The terminal as it was found: its settings (a terminal named as the device stays the user's
+    // terminal), and open to others again.
+    if (lockFd_ < 0) return;
+    tcsetattr(lockFd_, TCSANOW, &found_);
+    ioctl(lockFd_, TIOCNXCL);
+    close(lockFd_);
+    lockFd_ = -1;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The serial control on QSerialPort: COMn is /dev/ttyS<n-1> unless the settings name another
-// device; raw 8N1 without flow control, DTR and RTS raised; output written through at once and
-// drained before the port closes. No received byte is dropped here (the receive buffer grows as
-// needed); an overflow is reported when the system's own buffer lost bytes, and line errors as the
-// system counts them.
+// device, opened only when it is a terminal that no other program holds; raw 8N1 without flow
+// control, DTR and RTS raised; the terminal the port's alone while it is open and closed with the
+// settings it had; output written through at once and drained before the port closes. No received byte is
+// dropped here (the receive buffer grows as needed); an overflow is reported when the system's own buffer
+// lost bytes, and line errors as the system counts them.
 #include "adjust/core/CommControl.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <map>
 
 #include <linux/serial.h>
+#include <termios.h>
 
 class CQtCommControl final : public QObject, public ICommControl {
     Q_OBJECT
@@ -50,9 +52,12 @@ private:
     void Drain();
     // False when bytes were lost (the overflow has been reported).
     bool CheckLineCounters();
+    // Gives the terminal back as it was found and closes the lock's descriptor.
+    void ReleaseLine();
 
     QSerialPort port_;
-    int lockFd_ = -1;
+    int lockFd_ = -1; // the device as checked: its flock, the settings it had
+    termios found_{};
     int16_t commPort_ = 1;
     int baud_ = 9600;
     std::map<int16_t, std::string> devices_;

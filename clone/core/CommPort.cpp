@@ -22,8 +22,7 @@ constexpr auto kDryTime = std::chrono::milliseconds(1);
 // ---- CCommDeviceMap
 
 CCommDeviceMap::CCommDeviceMap() {
-    for (unsigned port = 1; port <= kPortCount; ++port)
-        devices_[port - 1] = DefaultDevice(port);
+    for (unsigned port = 1; port <= kPortCount; ++port) devices_[port - 1] = DefaultDevice(port);
 }
 
 std::string CCommDeviceMap::DefaultDevice(unsigned port) {
@@ -88,27 +87,36 @@ int CCommPort::OpenPort(const char* name, int baud, unsigned queueSize) {
         ReportError(" not Open ", errno);
         return kInvalidHandle;
     }
-    if (!::isatty(fd)) {
+    // The file opened is the one checked, whatever the path has become meanwhile.
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || !::isatty(fd)) {
         ReportError(" not Open ", ENOTTY);
         CloseHandle(fd);
         return kInvalidHandle;
     }
-    // One program per port, as with an exclusive open; the lock goes with the descriptor.
+    // One program per port, as with an exclusive open: a flock against programs that take one (the
+    // lock goes with the descriptor), and an exclusive terminal against those that do not.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ReportError(" not Open ", EBUSY);
         CloseHandle(fd);
         return kInvalidHandle;
     }
-    if (!serial_line::CanReadSettings(fd)) {
+    if (!serial_line::SaveSettings(fd, found_)) {
         CloseHandle(fd);
         return kInvalidHandle;
     }
+    if (!serial_line::TakeExclusive(fd)) {
+        ReportError(" not Open ", EBUSY);
+        CloseHandle(fd);
+        return kInvalidHandle;
+    }
+    exclusive_ = true;
     DiscardQueues();
     in_.reserve(queueSize);
     out_.reserve(queueSize);
     serial_line::Purge(fd);
     if (!serial_line::SetRaw8N1(fd, baud)) {
         ReportError(" invarid setting ", errno);
+        ReleaseLine(fd);
         CloseHandle(fd);
         return kInvalidHandle;
     }
@@ -122,8 +130,18 @@ void CCommPort::Close() {
     if (handle_ == kInvalidHandle) return;
     serial_line::Purge(handle_);
     DiscardQueues();
+    ReleaseLine(handle_);
     CloseHandle(handle_);
     handle_ = kInvalidHandle;
+}
+
+void CCommPort::ReleaseLine(int fd) {
+    // A line left raw at the transfer's speed would be no use to whatever uses the device next (a
+    // terminal named as the device stays the user's terminal).
+    if (!exclusive_) return;
+    serial_line::RestoreSettings(fd, found_);
+    serial_line::ReleaseExclusive(fd);
+    exclusive_ = false;
 }
 
 void CCommPort::CloseHandle(int handle) {

@@ -27,11 +27,20 @@ private:
     std::array<std::string, kPortCount> devices_;
 };
 
+namespace serial_line {
+// The line's settings as a port found them, put back when it lets the line go (opaque here: the
+// kernel's structure stays out of this header).
+struct SavedSettings {
+    alignas(8) unsigned char bytes[64] = {};
+};
+} // namespace serial_line
+
 // A serial port opened for one transfer: raw 8N1 without flow control, DTR off and RTS on, opened
-// only when it is a terminal nobody else holds. All I/O is non-blocking: what the line does not take
-// at once waits in an output queue of ours (no byte is dropped, no call blocks), and what arrives is
-// collected into an input queue of ours, so the kernel's small buffers never overflow while the
-// caller is busy.
+// only when it is a terminal nobody else holds. While open the terminal is the port's alone (an
+// exclusive terminal and a flock on it); closed, it gets back the settings it had. All I/O is non-blocking:
+// what the line does not take at once waits in an output queue of ours (no byte is dropped, no call blocks),
+// and what arrives is collected into an input queue of ours, so the kernel's small buffers never overflow
+// while the caller is busy.
 class CCommPort {
 public:
     static constexpr int kInvalidHandle = -1;
@@ -76,6 +85,8 @@ private:
     size_t InQueued() const { return in_.size() - inHead_; }
     size_t OutQueued() const { return out_.size() - outHead_; }
     void DiscardQueues();
+    // Gives the line back as it was found: its settings, and no longer exclusive.
+    void ReleaseLine(int fd);
 
     int handle_ = kInvalidHandle;
     std::string portName_ = "COM1:";
@@ -87,6 +98,8 @@ private:
     bool outBlocked_ = false;
     std::chrono::steady_clock::time_point dryUntil_{};
     CCommDeviceMap devices_;
+    serial_line::SavedSettings found_;
+    bool exclusive_ = false; // the line is ours alone; its settings go back when it is let go
     std::vector<uint8_t> in_;
     size_t inHead_ = 0;
     std::vector<uint8_t> out_;
@@ -99,8 +112,13 @@ namespace serial_line {
 bool IsKnownBaud(int baud);
 // Raw 8N1, no flow control, receiver on, modem lines ignored; false when the terminal refuses.
 bool SetRaw8N1(int fd, int baud);
-// Whether the line's settings can be read at all.
-bool CanReadSettings(int fd);
+// false when the line's settings cannot be read (no terminal).
+bool SaveSettings(int fd, SavedSettings& saved);
+void RestoreSettings(int fd, const SavedSettings& saved);
+// Takes the terminal for this descriptor alone: until ReleaseExclusive, other opens of it fail
+// (a privileged caller's excepted). false when another descriptor already holds it so.
+bool TakeExclusive(int fd);
+void ReleaseExclusive(int fd);
 // The output speed the line is set to, 0 when it cannot be read.
 int GetSpeed(int fd);
 void SetDtr(int fd, bool on);

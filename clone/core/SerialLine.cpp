@@ -2,6 +2,8 @@
 // not include <termios.h>, whose structures clash with them.
 #include "clone/core/CommPort.h"
 
+#include <cstring>
+
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 
@@ -26,9 +28,31 @@ bool IsKnownBaud(int baud) {
     return baud == 9600 || baud == 14400 || baud == 19200 || baud == 28800 || baud == 38400;
 }
 
-bool CanReadSettings(int fd) {
+static_assert(sizeof(struct termios2) <= sizeof(SavedSettings::bytes));
+
+bool SaveSettings(int fd, SavedSettings& saved) {
     struct termios2 t {};
-    return ioctl(fd, TCGETS2, &t) == 0;
+    if (ioctl(fd, TCGETS2, &t) != 0) return false;
+    std::memcpy(saved.bytes, &t, sizeof t);
+    return true;
+}
+
+void RestoreSettings(int fd, const SavedSettings& saved) {
+    struct termios2 t {};
+    std::memcpy(&t, saved.bytes, sizeof t);
+    (void)ioctl(fd, TCSETS2, &t);
+}
+
+bool TakeExclusive(int fd) {
+    // Kernels before 3.8 cannot tell; then the line is taken as it is.
+    int held = 0;
+    if (ioctl(fd, TIOCGEXCL, &held) == 0 && held != 0) return false;
+    (void)ioctl(fd, TIOCEXCL);
+    return true;
+}
+
+void ReleaseExclusive(int fd) {
+    (void)ioctl(fd, TIOCNXCL);
 }
 
 bool SetRaw8N1(int fd, int baud) {

@@ -209,6 +209,7 @@ void CTransceiverSim::Impl::Run() {
                 {
                     std::lock_guard lock(sim.mutex_);
                     sim.stats_.bytesFromPc += n;
+                    sim.stats_.lastPcRate = pcRate;
                     if (garbled) sim.stats_.garbledBytes += n;
                 }
                 Receive(buffer, static_cast<size_t>(n), garbled);

@@ -77,6 +77,7 @@ struct SimStats {
     long long bytesFromPc = 0;  // bytes the PC put on the line
     long long bytesToPc = 0;    // bytes the transceiver put on the line (echo not counted)
     long long garbledBytes = 0; // bytes received at a rate the transceiver was not listening at
+    int lastPcRate = 0;         // the PC line's rate when its last bytes arrived
 };
 
 class CTransceiverSim {

@@ -1,6 +1,7 @@
 #include "adjust/ui/AdjustSession.h"
 
 #include "tests/adjust/support/UiSupport.h"
+#include "tests/support/LockFolderCases.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,54 @@ TEST(AdjustSession, ASecondStartShowsTheMessageAndEnds) {
     first.session.reset();
     second.session = CAdjustSession::Start(second.options); // the lock goes with the first copy
     EXPECT_TRUE(second.session);
+}
+
+TEST(AdjustSession, TheStatusSaysWhetherAnotherCopyRunsOrNoLockCanBeHad) {
+    SessionRig first;
+    first.session = CAdjustSession::Start(first.options);
+    ASSERT_TRUE(first.session);
+    SessionRig second;
+    second.options.lockPath = first.options.lockPath;
+    int status = -1;
+    EXPECT_FALSE(CAdjustSession::Start(second.options, &status));
+    EXPECT_EQ(status, 0) << "a second start is no fault";
+
+    SessionRig blocked;
+    std::filesystem::create_directories(blocked.options.lockPath);
+    status = -1;
+    EXPECT_FALSE(CAdjustSession::Start(blocked.options, &status));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(blocked.box.shown, (std::vector<std::string>{
+                                     "WK-T7ZR ADJ Rev.1.0|WK-T7ZR ADJ Rev.1.0 cannot start: the lock file " +
+                                     blocked.options.lockPath + " cannot be made (Is a directory)."}))
+        << "never that it is already executing";
+    EXPECT_FALSE(std::filesystem::exists(blocked.options.settingsFolder));
+}
+
+namespace {
+other_user::LockOutcome TakeLock(const char* runtimeFolder, const std::string& tempFolder) {
+    CSingleInstance lock(runtimeFolder, tempFolder);
+    return {lock.Acquired(), lock.HeldElsewhere(), lock.Acquired() ? lock.Path() : std::string(),
+            lock.Problem()};
+}
+} // namespace
+
+TEST(AdjustSingleInstance, TheLockGoesOnlyWhereNoOtherUserCanHavePutIt) {
+    other_user::RunLockFolderCases("WKT7ZRADJ.lock", TakeLock);
+}
+
+TEST(AdjustSingleInstance, ALockFileThatIsALinkIsToldWithItsReason) {
+    other_user::RunLockFileLinkCase("WKT7ZRADJ.lock", TakeLock);
+}
+
+TEST(AdjustSingleInstance, TheUsersOwnRunningCopyHoldsTheLock) {
+    other_user::SharedTemp temp;
+    CSingleInstance first(nullptr, temp.path);
+    ASSERT_TRUE(first.Acquired());
+    CSingleInstance second(nullptr, temp.path);
+    EXPECT_FALSE(second.Acquired());
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_EQ(second.Problem(), "");
 }
 
 TEST(AdjustSession, TheWindowShowsItsControlsInPlace) {

@@ -160,7 +160,8 @@ TEST_P(Transfer, ReadsTheWholeImage) {
                   (std::vector<uint8_t>{0xEE, 0xEF, 0xE8, 0x23, 0x36, 0x01, 0x00, 0x01, '0', '9'}));
         EXPECT_EQ(stats.speedChanges, 1);
     }
-    EXPECT_EQ(rig.sim.PcRate(), high ? 38400 : 9600);
+    EXPECT_EQ(stats.lastPcRate, high ? 38400 : 9600);
+    EXPECT_EQ(rig.sim.PcRate(), 9600) << "the port leaves the line as it found it";
 
     EXPECT_EQ(rig.ui.texts, std::vector<std::string>{" Now reading <- TR"});
     EXPECT_EQ(rig.ui.created, 1);

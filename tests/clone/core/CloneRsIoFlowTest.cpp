@@ -19,7 +19,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -287,7 +291,8 @@ const FlowCase kCases[] = {
          EXPECT_EQ(frames[1].Command(), 0xE8);
          EXPECT_EQ(frames[1].body, (std::vector<uint8_t>{0xEE, 0xEF, 0xE8, 0x23, 0x36, 0x01, 0x00, 0x01, '0', '9'}));
          EXPECT_EQ(frames[2].Command(), 0xE2);
-         EXPECT_EQ(rig.sim.PcRate(), 38400);
+         EXPECT_EQ(rig.sim.Stats().lastPcRate, 38400);
+         EXPECT_EQ(rig.sim.PcRate(), 9600) << "the port leaves the line as it found it";
          EXPECT_EQ(rig.sim.Stats().garbledBytes, 0);
      }},
     {"ReadOfEditedDocumentAsks", Flow::kRead, false, nullptr, Edited, CLONE_OK, kReadConfirm + kReadOk,
@@ -549,6 +554,24 @@ TEST(PortSettings, DevicesComeFromTheSettings) {
     EXPECT_EQ(rig.driver->ReadInformation(), CLONE_OK);
     rig.driver->SetPort(1);
     EXPECT_EQ(rig.driver->ReadInformation(), CLONE_OK);
+}
+
+// A device that another program holds (as its own terminal) is a port that cannot be used: the
+// port-error result with its texts, nothing sent.
+TEST(PortSettings, ADeviceAnotherProgramHoldsIsAPortError) {
+    Rig rig(DefaultSim());
+    ASSERT_TRUE(rig.started);
+    const int holder = ::open(rig.sim.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+    const std::vector<uint8_t> before = rig.Image();
+    EXPECT_EQ(rig.driver->CloneRead(), CLONE_PORT_ERROR);
+    EXPECT_EQ(rig.shell.log, kNoPort);
+    ExpectNothingRead(rig, before);
+    EXPECT_TRUE(rig.sim.Stats().frames.empty());
+    ::ioctl(holder, TIOCNXCL); // as the holder lets it go
+    ::close(holder);
+    EXPECT_EQ(rig.driver->ReadInformation(), CLONE_OK) << "let go, the device is the port's";
 }
 
 TEST(TransferFile, IsPrivateAndGoesWithItsOwner) {

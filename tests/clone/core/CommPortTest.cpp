@@ -1,5 +1,6 @@
 #include "clone/core/CommPort.h"
 #include "TestSupport.h"
+#include "tests/support/OtherUser.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <thread>
 
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 
 namespace {
 // A pseudo-terminal whose master side the test holds; the port opens the slave side. Without one the
@@ -240,4 +243,67 @@ TEST(CommPort, CloseDiscardsWhatWaitsAndAClosedPortDoesNothing) {
     EXPECT_EQ(port.GetInQueueCount(), 0u);
     ASSERT_TRUE(port.Open("COM1", 9600, 65536));
     EXPECT_EQ(port.Read(&byte, 1, &got), 0);
+}
+
+// While the port is open the line is its alone: another program cannot open it (it gets EBUSY),
+// even one that takes no lock; closed, the port leaves it open to all as it found it.
+TEST(CommPort, TheLineIsThePortsAloneWhileOpen) {
+    CPty pty;
+    ASSERT_EQ(other_user::OpenErrorForOthers(pty.Slave()), 0)
+        << "the device must be open to the other user at first";
+    CCommPort port;
+    port.SetDeviceMap(MapTo(pty.Slave()));
+    ASSERT_TRUE(port.Open("COM1", 9600, 65536));
+    EXPECT_EQ(other_user::OpenErrorForOthers(pty.Slave()), EBUSY);
+    port.Close();
+    EXPECT_EQ(other_user::OpenErrorForOthers(pty.Slave()), 0);
+    ASSERT_TRUE(port.Open("COM1", 9600, 65536)) << "and this port may take it again";
+}
+
+// A device another program holds as its own (an exclusive terminal, no flock) is not this port's:
+// the open fails as for a device that cannot be opened, and nothing is changed on the line.
+TEST(CommPort, ADeviceAnotherProgramHoldsIsNotOpened) {
+    CPty pty;
+    const int holder = ::open(pty.Slave().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+    const LineFlags before = ReadLineFlags(pty.Master());
+    CRecordingPort port;
+    port.SetDeviceMap(MapTo(pty.Slave()));
+    EXPECT_FALSE(port.Open("COM1", 38400, 65536));
+    EXPECT_EQ(port.GetHandle(), CCommPort::kInvalidHandle);
+    EXPECT_EQ(port.errors, std::vector<std::string>{" not Open "});
+    EXPECT_EQ(ReadLineFlags(pty.Master()), before);
+    int exclusive = 0;
+    EXPECT_EQ(::ioctl(holder, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1) << "the holder keeps its hold";
+    ::close(holder);
+}
+
+// Closing gives the line back with the settings it had: a terminal named as the device (the user's
+// own, which a shell holds open) is no longer raw at the transfer's speed afterwards.
+TEST(CommPort, ClosingRestoresTheSettingsTheLineHad) {
+    CPty pty;
+    const int shell = ::open(pty.Slave().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(shell, 0);
+    const LineFlags found = ReadLineFlags(pty.Master());
+    ASSERT_TRUE(found.canonical && found.echo) << "a pseudo-terminal starts as a cooked terminal";
+    ASSERT_NE(found.speed, 9600);
+    CCommPort port;
+    port.SetDeviceMap(MapTo(pty.Slave()));
+    for (int baud : {9600, 28800}) {
+        ASSERT_TRUE(port.Open("COM1", baud, 65536));
+        EXPECT_EQ(ReadLineFlags(pty.Master()).speed, baud);
+        EXPECT_FALSE(ReadLineFlags(pty.Master()).canonical);
+        port.Close();
+        EXPECT_EQ(ReadLineFlags(pty.Master()), found) << baud;
+    }
+    // Also when the port goes without a Close.
+    {
+        CCommPort other;
+        other.SetDeviceMap(MapTo(pty.Slave()));
+        ASSERT_TRUE(other.Open("COM1", 38400, 65536));
+    }
+    EXPECT_EQ(ReadLineFlags(pty.Master()), found);
+    ::close(shell);
 }

@@ -22,3 +22,12 @@ LineFlags ReadLineFlags(int fd) {
     f.speed = static_cast<int>(t.c_ospeed);
     return f;
 }
+
+void PrintTo(const LineFlags& f, std::ostream* os) {
+    *os << "{speed " << f.speed << (f.cs8 ? ", cs8" : "") << (f.parity ? ", parity" : "")
+        << (f.twoStopBits ? ", 2 stop bits" : "") << (f.hardwareFlow ? ", hardware flow" : "")
+        << (f.softwareFlow ? ", software flow" : "") << (f.canonical ? ", canonical" : "")
+        << (f.echo ? ", echo" : "") << (f.outputProcessing ? ", output processing" : "")
+        << (f.signals ? ", signals" : "") << (f.receiver ? ", receiver" : "") << (f.local ? ", local" : "")
+        << "}";
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,7 @@ struct LineFlags {
     bool canonical = false, echo = false, outputProcessing = false, signals = false, receiver = false;
     bool local = false;
     int speed = 0;
+    bool operator==(const LineFlags&) const = default;
 };
 LineFlags ReadLineFlags(int fd);
+void PrintTo(const LineFlags& f, std::ostream* os);
