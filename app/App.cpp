@@ -18,11 +18,23 @@
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QWindow>
 
 #include <optional>
 
 namespace {
+// Until the window shows on the screen (a window manager places it first), two seconds at most; what
+// the window system said meanwhile (where the window went) is taken in, no user input.
+void WaitUntilPlaced(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    constexpr auto kEvents = QEventLoop::ExcludeUserInputEvents;
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(kEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(kEvents);
+}
 constexpr char kSettings[] = "Settings";
 constexpr char kMakerWordEntry[] = "MakerReservedWord";
 constexpr char kDefaultMakerWord[] = "KLOMBAT";
@@ -139,6 +151,8 @@ bool CT7ZRApp::InitInstance(const QStringList& arguments) {
     if (commandLine_.makerReserved) {
         splash_.CloseSplash();
         wait.reset();
+        // The caution box centres over the main window: only once the window stands where it shows.
+        WaitUntilPlaced(*frame_);
         EnterMakerReservedMode();
     }
     return true;
