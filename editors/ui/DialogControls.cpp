@@ -13,7 +13,9 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -53,8 +55,9 @@ QFont TemplateFontOf(QWidget& owner, const CDialogTemplate& dialog) {
     return owner.font();
 }
 
-// The boxes of check boxes and radio buttons as the templates' rows expect them: a pixel clear of the
-// row above and the row below, so stacked buttons and boxes do not run into one another.
+// Check boxes and radio buttons as the templates' rows expect them: the box a pixel clear of the row
+// above and the row below, so stacked buttons do not run into one another, and two pixels in from
+// the left; the text a pixel up.
 class CTemplateButtonStyle : public QProxyStyle {
 public:
     CTemplateButtonStyle(int rowHeight, QObject* owner) : rowHeight_(rowHeight) { setParent(owner); }
@@ -71,7 +74,31 @@ public:
         }
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Two pixels in: clear of a list that ends where the box's row starts.
+        std::unique_ptr<QStyleOption> moved(Copy(option));
+        moved->rect.translate(2, 0);
+        QProxyStyle::drawPrimitive(element, moved.get(), painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_CheckBoxLabel && element != CE_RadioButtonLabel)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // A pixel up: the descenders clear of a field right below the row.
+        std::unique_ptr<QStyleOption> moved(Copy(option));
+        moved->rect.translate(0, -1);
+        QProxyStyle::drawControl(element, moved.get(), painter, widget);
+    }
+
 private:
+    static QStyleOption* Copy(const QStyleOption* option) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            return new QStyleOptionButton(*button);
+        return new QStyleOption(*option);
+    }
     int rowHeight_;
 };
 

@@ -21,7 +21,6 @@
 
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -81,14 +80,6 @@ bool IsPage(const CDialogTemplate* t) {
                                                            &Common1Template(), &Common2Template(),
                                                            &ExpertTemplate(),  &CharEditTemplate()};
     return pages.contains(t);
-}
-
-// Pairs that still touch at the templates' positions: a check box right after a list, and the PMR
-// channel dialog's Simplex box, whose text reaches down to the TX field one row below.
-bool KnownToTouch(int dialog, int a, int b) {
-    static const std::set<std::tuple<int, int, int>> known = {
-        {29023, 22654, 22669}, {29023, 22673, 22670}, {29023, 22656, 22671}, {29023, 22675, 22606}};
-    return known.contains({dialog, a, b}) || known.contains({dialog, b, a});
 }
 
 struct Drawn {
@@ -164,7 +155,6 @@ TEST_P(DialogLayout, ControlsStandApartTextsShowWholeAndLevelAndTheTitleFits) {
             }
             EXPECT_FALSE(a.widget->geometry().intersects(b.widget->geometry()))
                 << caption << ": " << a.name << " overlaps " << b.name;
-            if (KnownToTouch(t.id, a.control->id, b.control->id)) continue;
             EXPECT_FALSE(a.ink.adjusted(-1, -1, 1, 1).intersects(b.ink))
                 << caption << ": " << a.name << " touches " << b.name;
         }

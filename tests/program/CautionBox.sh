@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The maker-reserved caution box at start-up, on a real X server under a window manager, opens where
+# every other box of the program opens: centred over the main window (the no-printer box of Print
+# is the one compared with).
+# Usage: CautionBox.sh PATH-TO-WKT7ZR
+set -u
+program=$1
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs xvfb, openbox, xdotool and x11-utils)"; exit 1; }
+done
+work=$(mktemp -d)
+app=
+wm=
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/PrivateX.sh"
+private_x 1280x1024
+openbox >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/wm.log"; exit 1; }
+
+unset WKT7ZR_PRINT_PDF
+export CUPS_SERVER=$work/no-print-server
+"$program" /klombat >"$work/app.log" 2>&1 &
+app=$!
+
+# The X11 id of the program's window titled exactly $1.
+window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+      [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "no window titled \"$1\"" >&2
+  return 1
+}
+# The centre of a window on the screen, "x y".
+centre() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+}
+keys() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  shift
+  xdotool key --delay 50 "$@"
+}
+
+caution=$(window "WK-T7ZR") || exit 1
+sleep 0.5 # where the window manager leaves it
+read -r cx cy <<<"$(centre "$caution")"
+keys "$caution" Escape
+main=$(window "Untitled - WK-T7ZR") || exit 1
+for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --pid "$app" | wc -l)" -eq 1 ] && break; sleep 0.1; done
+keys "$main" ctrl+p
+box=$(window "WK-T7ZR") || exit 1
+sleep 0.5
+read -r bx by <<<"$(centre "$box")"
+keys "$box" Return
+dx=$((cx - bx)) dy=$((cy - by))
+if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then
+  echo "the caution box opens centred like the no-printer box ($cx,$cy and $bx,$by)"
+  exit 0
+fi
+echo "the caution box is centred at $cx,$cy, another box at $bx,$by"
+exit 1
