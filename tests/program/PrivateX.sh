@@ -13,3 +13,34 @@ private_x() {
   export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb
   export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp HOME=$work
 }
+
+# private_wm starts openbox on the private display ($wm its process); the test ends with status 1
+# when it does not start.
+private_wm() {
+  openbox >"$work/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/wm.log"; exit 1; }
+}
+
+# window TITLE prints the X11 id of the visible window of process $app titled exactly TITLE, waiting
+# for it up to ten seconds; when none shows it lists the program's windows and returns 1.
+window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+      [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "no window titled \"$1\"; the program's windows are:" >&2
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do xprop -id "$id" -notype _NET_WM_NAME >&2; done
+  return 1
+}
+
+# keys WINDOW KEYS... focuses the window and types the keys.
+keys() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  shift
+  xdotool key --delay 50 "$@"
+}

@@ -14,10 +14,7 @@ wm=
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1024x768
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start:"; cat "$work/wm.log"; exit 1; }
+private_wm
 
 # No printer: no print server to ask (a developer's own default printer stays out of it), no PDF.
 unset WKT7ZR_PRINT_PDF
@@ -25,24 +22,6 @@ export CUPS_SERVER=$work/no-print-server
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 
-# The X11 name of the program's window titled exactly $1 (the test fails when none shows).
-window() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-      [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  echo "no window titled \"$1\"; the program's windows are:" >&2
-  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do xprop -id "$id" -notype _NET_WM_NAME >&2; done
-  return 1
-}
-keys() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
-  shift
-  xdotool key --delay 50 "$@"
-}
 
 status=0
 main=$(window "Untitled - WK-T7ZR") || status=1
