@@ -3,29 +3,30 @@
 #include "app/CloneSupportDoc.h"
 #include "docview/EditorRegistry.h"
 
+#include <QLabel>
 #include <QStackedLayout>
 
-namespace {
-// What the stand-in of each slot says.
-constexpr const char* kStandIns[kListViewCount] = {
-    "",
-    "The LMR memory channel sheet belongs here.",
-    "The PMR memory channel sheet belongs here.",
-    "The DTMF autodial sheet belongs here.",
-    "The continuous tone sheet belongs here.",
-    "The scan list sheet belongs here.",
-    "The 2-tone RX code sheet belongs here.",
-    "The 5-tone RX code sheet belongs here.",
-    "The 5-tone TX code sheet belongs here.",
-    "The 5-tone format sheet belongs here.",
-    "The 5-tone user tone sheet belongs here.",
-};
+#include <stdexcept>
+#include <string>
 
-// The title of the stand-in's printed pages.
-const char* StandInTitle(int index) {
-    if (index == kViewMchLMR || index == kViewMchPMR) return "Memory Channel Bank %d";
-    return index == kViewNull ? "" : TableTitle(index + 30);
-}
+namespace {
+// What the list frame shows for no table (tree item 30): an empty pane.
+class CEmptyView : public CTableView {
+public:
+    CEmptyView(CDocument& document, IShellFrame* frame) : CTableView(document, frame) {
+        auto label = std::make_unique<QLabel>();
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFocusPolicy(Qt::StrongFocus);
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::Base);
+        widget_ = std::move(label);
+    }
+    QWidget* GetWidget() override { return widget_.get(); }
+
+private:
+    std::unique_ptr<QWidget> widget_;
+};
 } // namespace
 
 CT7ZRListFrame::CT7ZRListFrame(CViewContext context, const CEditorRegistry& registry, QWidget* parent)
@@ -33,12 +34,14 @@ CT7ZRListFrame::CT7ZRListFrame(CViewContext context, const CEditorRegistry& regi
     stack_ = new QStackedLayout(this);
     stack_->setContentsMargins(0, 0, 0, 0);
     for (int index = 0; index < kListViewCount; ++index) {
-        const CEditorRegistry::SheetFactory* factory = index == kViewNull ? nullptr : registry.Sheet(index);
-        if (factory)
+        if (index == kViewNull) {
+            views_[index] = std::make_unique<CEmptyView>(context.document, &context.frame);
+        } else {
+            const CEditorRegistry::SheetFactory* factory = registry.Sheet(index);
+            if (!factory)
+                throw std::logic_error("no sheet registered for list slot " + std::to_string(index));
             views_[index] = (*factory)(context);
-        else
-            views_[index] = std::make_unique<CStandInView>(context.document, &context.frame, kStandIns[index],
-                                                           StandInTitle(index));
+        }
         stack_->addWidget(views_[index]->GetWidget());
     }
     views_[kViewMchLMR]->SetBankNumber(1);

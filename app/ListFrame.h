@@ -1,7 +1,8 @@
 #pragma once
 // The frame in the bottom-right pane of the main window: it makes every table sheet once, shows
 // exactly one at a time, switches between them by tree item number, and gives the node helpers
-// their way to the document. Slots without their editor yet hold stand-ins (docview/EditorRegistry.h).
+// their way to the document. Every slot's sheet comes from the editor registry
+// (docview/EditorRegistry.h).
 #include "docview/TableView.h"
 #include "docview/TreeItems.h"
 
@@ -19,8 +20,9 @@ class CT7ZRListFrame : public QWidget {
     Q_OBJECT
 
 public:
-    // Makes the eleven views in index order (registered sheets, stand-ins for the others), shows the
-    // LMR channel sheet and sets both channel sheets to bank 1.
+    // Makes the eleven views in index order (an empty pane for no table, the registered sheets for
+    // the others; a slot without one is a programming error, std::logic_error), shows the LMR
+    // channel sheet and sets both channel sheets to bank 1.
     CT7ZRListFrame(CViewContext context, const CEditorRegistry& registry, QWidget* parent = nullptr);
     ~CT7ZRListFrame() override;
 

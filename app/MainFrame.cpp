@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -100,6 +101,13 @@ const std::pair<int, QList<QKeySequence>> kAccelerators[] = {
     {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
 };
 
+// Where a window can be: the desktop of every screen (the placement and splitter sizes in the settings
+// are outside input and are limited to it). Without a screen, what an X11 coordinate can hold.
+QRect DesktopArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect(-32768, -32768, 65536, 65536);
+}
+
 // The placement's show command: SW_SHOWNORMAL 1, SW_SHOWMINIMIZED 2, SW_SHOWMAXIMIZED 3.
 int ShowCommand(const QWidget& window) {
     if (window.isMaximized()) return 3;
@@ -125,10 +133,11 @@ CCloneSoftMainFrm::~CCloneSoftMainFrm() {
 void CCloneSoftMainFrm::Create() {
     // Before the window exists: the saved placement; the application shows the window.
     IProfile& profile = context_.profile;
-    normalPos_ =
-        QPoint(profile.GetProfileInt(kPlacement, "Left", 5), profile.GetProfileInt(kPlacement, "Top", 5));
-    normalSize_ = QSize(profile.GetProfileInt(kPlacement, "Width", 500),
-                        profile.GetProfileInt(kPlacement, "Height", 300));
+    const QRect desktop = DesktopArea();
+    normalPos_ = QPoint(GetProfileIntIn(profile, kPlacement, "Left", 5, desktop.left(), desktop.right()),
+                        GetProfileIntIn(profile, kPlacement, "Top", 5, desktop.top(), desktop.bottom()));
+    normalSize_ = QSize(GetProfileIntIn(profile, kPlacement, "Width", 500, 0, desktop.width()),
+                        GetProfileIntIn(profile, kPlacement, "Height", 300, 0, desktop.height()));
     startMaximised_ = profile.GetProfileInt(kPlacement, "CmdShow", 5) == 3;
     setMinimumSize(400, 200);
     move(normalPos_);
@@ -481,8 +490,9 @@ void CT7ZRMainFrame::AddCommands() {
 
 void CT7ZRMainFrame::CreateClient() {
     IProfile& profile = context_.profile;
-    columnWidth_ = std::max(0, profile.GetProfileInt("Window Position", "SplitterV", 180));
-    captionHeight_ = std::max(0, profile.GetProfileInt("Window Position", "SplitterH", 20));
+    const QRect desktop = DesktopArea();
+    columnWidth_ = GetProfileIntIn(profile, kPlacement, "SplitterV", 180, 0, desktop.width());
+    captionHeight_ = GetProfileIntIn(profile, kPlacement, "SplitterH", 20, 0, desktop.height());
 
     rows_ = new QSplitter(Qt::Vertical, this);
     rows_->setFont(InterfaceFont()); // the tree, the caption strips, the list frame and its sheets

@@ -8,42 +8,16 @@
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QDialog>
+
+#include <stdexcept>
+#include <string>
 
 namespace {
-struct PageStandIn {
-    const char* tab;
-    const char* text;
-};
-constexpr PageStandIn kPages[kCommonPageCount] = {
-    {"Key && Display Assign  ", "The key and display page belongs here."},
-    {"Set Mode", "The set mode page belongs here."},
-    {"Common 1", "The Common 1 page belongs here."},
-    {"Common 2", "The Common 2 page belongs here."},
-    {"Expert", "The expert page belongs here."},
-    {"Character Editor", "The character editor belongs here."},
-};
-
-// A setting dialog whose editor does not exist yet: its caption, what belongs there, OK and Cancel.
-std::unique_ptr<QDialog> MakeStandInDialog(int item, QWidget* parent) {
-    auto dialog = std::make_unique<QDialog>(parent);
-    const QString caption = QString::fromLatin1(SectionTitle(item));
-    dialog->setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(dialog.get());
-    layout->addWidget(new QLabel(QStringLiteral("The %1 dialog belongs here.").arg(caption), dialog.get()));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.get());
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
-    return dialog;
+[[noreturn]] void Unregistered(const char* what, int n) {
+    throw std::logic_error(std::string("no ") + what + " registered for " + std::to_string(n));
 }
 } // namespace
-
-const char* CommonPageTabText(int page) {
-    return page >= 0 && page < kCommonPageCount ? kPages[page].tab : "";
-}
 
 CSettingDialogs::CSettingDialogs(const CEditorRegistry& registry, CViewContext context, QWidget* parent)
     : registry_(registry), context_(context), parent_(parent) {}
@@ -52,18 +26,17 @@ std::unique_ptr<CT7ZRCommonPropSheet> CSettingDialogs::MakeCommonSheet() {
     auto sheet = std::make_unique<CT7ZRCommonPropSheet>(parent_);
     for (int page = 0; page < kCommonPageCount; ++page) {
         const CEditorRegistry::PageFactory* factory = registry_.Page(page);
-        sheet->AddPage(factory ? (*factory)(context_)
-                               : std::make_unique<CStandInPage>(QString::fromLatin1(kPages[page].tab),
-                                                                QString::fromLatin1(kPages[page].text)));
+        if (!factory) Unregistered("common-setting page", page);
+        sheet->AddPage((*factory)(context_));
     }
     return sheet;
 }
 
 std::unique_ptr<QDialog> CSettingDialogs::MakeSettingDialog(int item) {
     if (!CEditorRegistry::IsSettingDialogItem(item)) return nullptr;
-    if (const CEditorRegistry::DialogFactory* factory = registry_.SettingDialog(item))
-        return (*factory)(context_);
-    return MakeStandInDialog(item, parent_);
+    const CEditorRegistry::DialogFactory* factory = registry_.SettingDialog(item);
+    if (!factory) Unregistered("setting dialog", item);
+    return (*factory)(context_);
 }
 
 int CSettingDialogs::OpenCommonSetting(int page) {

@@ -2,7 +2,7 @@
 // The common-setting property sheet on one of its six pages, and the setting dialogs of the tree
 // items 47 and 51-55, with their busy guard and the reload of the shown table afterwards. The main
 // frame's OpenCommonSetting and setting-dialog commands come here; the pages and dialogs themselves
-// are the editors' (registered in program/Editors.cpp), stand-ins until they exist.
+// are the editors' (registered in program/Editors.cpp).
 #include "docview/TableView.h"
 
 #include <memory>
@@ -25,7 +25,8 @@ public:
     // cleared after it); the shown table is reloaded in every case.
     void OpenSettingDialog(int item);
 
-    // The sheet and dialogs as they are made (tests look at them).
+    // The sheet and dialogs as they are made (tests look at them). A page or dialog that is not
+    // registered is a programming error (std::logic_error).
     std::unique_ptr<CT7ZRCommonPropSheet> MakeCommonSheet();
     std::unique_ptr<QDialog> MakeSettingDialog(int item);
 
@@ -34,6 +35,3 @@ private:
     CViewContext context_;
     QWidget* parent_;
 };
-
-// The tab text of common-setting page index (0-5).
-const char* CommonPageTabText(int page);

@@ -4,7 +4,6 @@
 #include "model/StringTable.h"
 
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,19 +14,6 @@ void CPropertyPage::InitOnce() {
     if (shown_) return;
     OnInitDialog();
     shown_ = true;
-}
-
-CStandInPage::CStandInPage(QString tabText, QString text)
-    : CPropertyPage(std::move(tabText)), text_(std::move(text)) {}
-
-void CStandInPage::OnInitDialog() {
-    // As large as the pages will be: 310 x 141 units of 9 point Arial.
-    setMinimumSize(CDialogUnits(CDialogUnits::TemplateFont("Arial", 9)).Size(310, 141));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(text_, this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    layout->addWidget(label);
 }
 
 CT7ZRCommonPropSheet::CT7ZRCommonPropSheet(QWidget* parent) : QDialog(parent) {

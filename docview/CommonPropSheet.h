@@ -41,18 +41,6 @@ private:
     bool shown_ = false;
 };
 
-// Stands in a page whose editor does not exist yet.
-class CStandInPage : public CPropertyPage {
-    Q_OBJECT
-
-public:
-    CStandInPage(QString tabText, QString text);
-    void OnInitDialog() override;
-
-private:
-    QString text_;
-};
-
 class CT7ZRCommonPropSheet : public QDialog {
     Q_OBJECT
 

@@ -1,22 +1,26 @@
 #pragma once
-// The one place where the editors plug into the shell. program/Editors.cpp registers every
-// editor that exists, one line each:
-//     registry.RegisterSheet(kViewMchLMR, [](CViewContext& c) { return std::make_unique<CT7ZRMchLMRSheet>(c);
-//     }); registry.RegisterPage(kPageCommon1, [](CViewContext& c) { return
-//     std::make_unique<CT7ZRCommon1PropPage>(c); }); registry.RegisterSettingDialog(kItemDtmfSetting,
-//     [](CViewContext& c) { return std::make_unique<CT7ZRDtmfSettingDlg>(c); });
-//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) { return
-//     std::make_unique<CCommon1Form>(root, edition); });
-// Whatever is not registered is played by a stand-in that says which editor belongs there (and
-// prints its header and footer only). Indexes and item numbers: docview/TreeItems.h.
-//   - Sheets (list frame slots 1-10): CTableView (docview/TableView.h), made once at start-up, owned by
-//     the list frame.
-//   - Pages (0-5 of the common-setting sheet): CPropertyPage (docview/CommonPropSheet.h), made each time
-//     the sheet opens.
+// The one place where the editors plug into the shell. program/Editors.cpp registers every editor,
+// one line each (Made and Opened are its helpers: a sheet made once, a dialog made and loaded for
+// one opening):
+//     registry.RegisterSheet(kViewMchLMR, Made<CT7ZRMchLMRSheet>);
+//     registry.RegisterPage(kPageCommon1, [](CViewContext& c) {
+//         return std::make_unique<CT7ZRCommon1PropPage>(c.shell);
+//     });
+//     registry.RegisterSettingDialog(kItemDtmfSetting, Opened<CT7ZRDtmfSettingDlg>);
+//     registry.RegisterPrintSettings(kItemCommon1, [](CNode& root, int edition) {
+//         return std::make_unique<CT7ZRCommon1Print>(root, edition);
+//     });
+// Every sheet, page and setting dialog must be registered: the shell refuses a missing one when it
+// makes it (std::logic_error). A printed section without a print routine gets its header and footer
+// only. Indexes and item numbers: docview/TreeItems.h.
+//   - Sheets (list frame slots 1-10): CTableView (docview/TableView.h), made once at start-up, owned
+//     by the list frame.
+//   - Pages (0-5 of the common-setting sheet): CPropertyPage (docview/CommonPropSheet.h), made each
+//     time the sheet opens.
 //   - Setting dialogs (tree items 47, 51-55): a QDialog that stores its settings in its accept(),
 //     made each time it opens and run through the modal seam; the frame reloads the shown table after.
-//   - Print routines (sections 41-45, 47, 51-55): IPrintSettings (docview/print/PrintSettings.h), made
-//     for one section of a print job.
+//   - Print routines (sections 41-45, 47, 51-55): IPrintSettings (docview/print/PrintSettings.h),
+//     made for one section of a print job.
 #include "docview/TableView.h"
 #include "docview/TreeItems.h"
 #include "docview/print/PrintSettings.h"
@@ -43,7 +47,7 @@ public:
     void RegisterSettingDialog(int item, DialogFactory factory);   // 47, 51-55
     void RegisterPrintSettings(int section, PrintFactory factory); // 41-45, 47, 51-55
 
-    // The registered factory, or null (the stand-in plays).
+    // The registered factory, or null.
     const SheetFactory* Sheet(int viewIndex) const;
     const PageFactory* Page(int page) const;
     const DialogFactory* SettingDialog(int item) const;

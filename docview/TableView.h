@@ -10,7 +10,6 @@
 #include "docview/print/PrinterDC.h"
 #include "model/Shell.h"
 
-#include <memory>
 #include <string>
 
 class IProfile;
@@ -44,20 +43,4 @@ public:
 
 private:
     int bank_ = 1;
-};
-
-// Stands in a slot whose editor does not exist yet: says which editor belongs there, and prints the
-// header and footer of its pages.
-class CStandInView : public CTableView {
-public:
-    // text: what the slot shows (empty for the placeholder view); printTitle: its page title, where
-    // "%d" stands for the bank number.
-    CStandInView(CDocument& document, IShellFrame* frame, const std::string& text, std::string printTitle);
-    ~CStandInView() override;
-    QWidget* GetWidget() override;
-    std::string GetPrintTitle() const override;
-
-private:
-    std::unique_ptr<QWidget> widget_;
-    std::string printTitle_;
 };

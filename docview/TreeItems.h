@@ -85,7 +85,7 @@ constexpr int BankOfItem(int item) {
     return 0;
 }
 
-// The title of a table (33-40) in the caption strip and on the stand-in's pages; empty for others.
+// The title of a table (33-40) in the caption strip; empty for others.
 constexpr const char* TableTitle(int item) {
     switch (item) {
     case kItemDtmf:

@@ -1,5 +1,5 @@
-// The editors of the program, one line each (see docview/EditorRegistry.h). A slot without a line here
-// shows a stand-in that says which editor belongs there.
+// The editors of the program, one line each (see docview/EditorRegistry.h). Every slot the shell
+// offers has its line here: the shell stops at a slot without one (std::logic_error).
 #include "program/Editors.h"
 #include "docview/EditorRegistry.h"
 #include "editors/forms/MakerReservedForm.h"

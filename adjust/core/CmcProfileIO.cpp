@@ -67,9 +67,8 @@ template <typename T> bool ToInteger(double v, const std::optional<uint64_t>& pa
 bool ReadField(const std::string& text, size_t from, size_t len, int& out) {
     double v = 0;
     std::optional<uint64_t> pattern;
-    if (!ParseNumber(text.substr(from, len), v, pattern)) return false;
-    out = static_cast<int>(RoundEven(v));
-    return true;
+    // A field such as "9e99" is a number too, but none that a date's field can take.
+    return ParseNumber(text.substr(from, len), v, pattern) && ToInteger(v, pattern, out);
 }
 
 } // namespace

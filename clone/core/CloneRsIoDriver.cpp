@@ -58,10 +58,12 @@ int CCloneRsIoDriver::Initialize(std::unique_ptr<CBlockValue> item) {
     stream_ = std::make_unique<CTextStream>(tempFile_->GetPath());
     engine_ = std::make_unique<CCloneProtocol>(services_.shell, services_.clock);
     engine_->SetExpectedRecordCount(kInitialRecordCount);
-    int port =
-        services_.profile ? services_.profile->GetProfileInt(kProfileCommPort, kProfilePortNumber, 1) : 1;
-    // The settings file is outside input: only COM1 to COM4 exist.
-    engine_->SetPortNumber(std::clamp(port, 1, static_cast<int>(CCommDeviceMap::kPortCount)));
+    // Only COM1 to COM4 exist.
+    const int port = services_.profile
+                         ? GetProfileIntIn(*services_.profile, kProfileCommPort, kProfilePortNumber, 1, 1,
+                                           static_cast<int>(CCommDeviceMap::kPortCount))
+                         : 1;
+    engine_->SetPortNumber(port);
     engine_->SetBaud(1);
     if (const CBlockValue* expected = GetExpectedInfo()) {
         engine_->SetModelCode(static_cast<uint16_t>(expected->GetCode()));

@@ -1,10 +1,16 @@
 #include "clone/core/Profile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 std::string ProfileDeviceEntry(unsigned port) {
     return "Device" + std::to_string(port);
+}
+
+int GetProfileIntIn(const IProfile& profile, std::string_view section, std::string_view entry, int def,
+                    int min, int max) {
+    return std::clamp(profile.GetProfileInt(section, entry, def), min, std::max(min, max));
 }
 
 int ParseProfileInt(std::string_view text, int def) {

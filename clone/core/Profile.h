@@ -25,6 +25,11 @@ inline constexpr const char kProfilePortBaud[] = "PortBaud";     // 1 normal spe
 // "Device1" to "Device4": the device behind COM1 to COM4; empty or missing means /dev/ttyS0 to /dev/ttyS3.
 std::string ProfileDeviceEntry(unsigned port);
 
+// A whole number from the settings limited to min..max, what its use can take, before any arithmetic:
+// the settings file is outside input. def when it is missing or no whole number.
+int GetProfileIntIn(const IProfile& profile, std::string_view section, std::string_view entry, int def,
+                    int min, int max);
+
 // Reads a whole number as it is stored in a settings file: optional blanks, an optional sign, digits,
 // optional blanks. Anything else gives def; values beyond the int range give its ends.
 int ParseProfileInt(std::string_view text, int def);

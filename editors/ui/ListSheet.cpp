@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int kMaxEditText = 127;
+constexpr int kWidestColumn = 32767;
 
 std::string WidthEntry(int column) {
     return "Width" + std::to_string(column);
@@ -128,9 +129,12 @@ void CListSheet::ReadColumnWidths(bool clamp) {
     applyingWidths_ = true;
     for (int i = 0; i < GetColumnCount(); ++i) {
         const ColumnDescriptor& column = descriptor_.columns[static_cast<size_t>(i)];
-        int width = profile_.GetProfileInt(descriptor_.profileSection, WidthEntry(i), column.defaultWidth);
+        // Shown without the column's limits, a width from the settings still stays within what a
+        // window can draw (X11 coordinates are 16-bit), so that the header's sums cannot overflow.
+        int width = GetProfileIntIn(profile_, descriptor_.profileSection, WidthEntry(i), column.defaultWidth,
+                                    0, kWidestColumn);
         if (clamp) width = std::clamp(width, column.minWidth, std::max(column.minWidth, column.maxWidth));
-        header()->resizeSection(i, std::max(0, width));
+        header()->resizeSection(i, width);
     }
     applyingWidths_ = false;
 }

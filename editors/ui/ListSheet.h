@@ -20,8 +20,7 @@
 //     };
 //
 // and registered once in program/Editors.cpp:
-//     registry.RegisterSheet(kViewCtone, [](CViewContext& c) { return std::make_unique<T7ZRCtoneSheet>(c);
-//     });
+//     registry.RegisterSheet(kViewCtone, Made<T7ZRCtoneSheet>);
 //
 // The sheet handles the Edit commands (the shell's router asks the shown sheet first), the keys (Tab
 // to the tree, Enter edits, Left and Right move the current column), the mouse (every click on a row

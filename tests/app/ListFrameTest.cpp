@@ -1,10 +1,13 @@
 #include "app/ListFrame.h"
 #include "docview/EditorRegistry.h"
 #include "tests/support/ShellRig.h"
+#include "tests/support/StandIns.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -103,6 +106,17 @@ TEST_F(ListFrameTest, StandInsSayWhichEditorBelongsThere) {
     list->ShowView(19);
     EXPECT_EQ(list->GetActiveView()->GetPrintTitle(), "Memory Channel Bank 3");
     EXPECT_EQ(list->GetView(kViewScanList)->GetPrintTitle(), "Scan List");
+}
+
+TEST_F(ListFrameTest, ASlotWithoutItsSheetIsAProgrammingErrorAndNoTableAnEmptyPane) {
+    MakeDocument();
+    CEditorRegistry none;
+    EXPECT_THROW(CT7ZRListFrame(Context(), none), std::logic_error);
+    Make();
+    auto* pane = dynamic_cast<QLabel*>(list->GetView(kViewNull)->GetWidget());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->text().isEmpty());
+    EXPECT_EQ(list->GetView(kViewNull)->GetPrintTitle(), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "docview/EditorRegistry.h"
 #include "model/NodeAccess.h"
 #include "tests/support/ShellRig.h"
+#include "tests/support/StandIns.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -10,6 +11,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -132,6 +135,14 @@ TEST_F(SettingDialogsTest, RegisteredDialogsReplaceTheStandIns) {
     });
     dialogs->OpenSettingDialog(52);
     EXPECT_EQ(frame.modal.dialogs, (std::vector<std::string>{"real scan setting"}));
+}
+
+TEST_F(SettingDialogsTest, APageOrDialogWithoutItsEditorIsAProgrammingError) {
+    CEditorRegistry none;
+    CSettingDialogs bare(none, Context(), nullptr);
+    EXPECT_THROW(bare.MakeCommonSheet(), std::logic_error);
+    EXPECT_THROW(bare.MakeSettingDialog(kItemDtmfSetting), std::logic_error);
+    EXPECT_EQ(bare.MakeSettingDialog(48), nullptr) << "48-50 are no setting dialogs";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "model/ModelManager.h"
 #include "model/Shell.h"
 #include "model/StringTable.h"
+#include "tests/support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -139,25 +140,6 @@ private:
     Log& log_;
 };
 
-// Answers message boxes from a script and records what was asked.
-class ScriptedPrompt : public IPrompt {
-public:
-    int MessageBox(const std::string& text, unsigned style) override {
-        texts.push_back(text);
-        styles.push_back(style);
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected message box: " << text;
-            return IDCANCEL;
-        }
-        int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<int> answers;
-    std::vector<std::string> texts;
-    std::vector<unsigned> styles;
-};
-
 class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -182,7 +164,8 @@ protected:
     }
 
     Log log;
-    ScriptedPrompt prompt;
+    // Every box a test does not answer is a failure.
+    CScriptedPrompt prompt{CScriptedPrompt::Otherwise::kFail};
     FakeDocument document{log};
     std::unique_ptr<CT7ZRCloneManager> hub;
     LoggedRadioData* radioData = nullptr;
@@ -273,9 +256,9 @@ TEST_F(HubTest, ChangeModelAnsweredNoChangesNothing) {
         EXPECT_TRUE(document.modified);
         EXPECT_TRUE(log.empty());
     }
-    ASSERT_EQ(prompt.texts.size(), 2u);
-    EXPECT_EQ(prompt.texts[0], "Change model \n\nAll data will be lost.\n\n      OK? \n");
-    EXPECT_EQ(prompt.styles[0], MB_YESNO) << "Yes and No, no icon";
+    ASSERT_EQ(prompt.Texts().size(), 2u);
+    EXPECT_EQ(prompt.Texts()[0], "Change model \n\nAll data will be lost.\n\n      OK? \n");
+    EXPECT_EQ(prompt.Styles()[0], MB_YESNO) << "Yes and No, no icon";
 }
 
 TEST_F(HubTest, ChangeModelAnsweredYesResetsClearsTheFlagAndRunsFileNew) {
@@ -288,7 +271,7 @@ TEST_F(HubTest, ChangeModelAnsweredYesResetsClearsTheFlagAndRunsFileNew) {
 
     log.clear();
     EXPECT_EQ(hub->model->ChangeModel(0, 0), 1) << "without asking";
-    EXPECT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.Texts().size(), 1u);
     EXPECT_EQ(log, (Log{"RestoreAll 0", "Decode", "modified 0", "File New"}));
 }
 
@@ -318,15 +301,15 @@ TEST_F(HubTest, ConfirmMakerReserveSetsTheFlagOnlyOnOkOrYes) {
         EXPECT_EQ(hub->ConfirmMakerReserve(MB_YESNO), c.answer);
         EXPECT_EQ(hub->model->IsMakerReserved(), c.set) << c.answer;
     }
-    ASSERT_EQ(prompt.texts.size(), 3u);
-    EXPECT_EQ(prompt.texts[0], kCaution);
+    ASSERT_EQ(prompt.Texts().size(), 3u);
+    EXPECT_EQ(prompt.Texts()[0], kCaution);
     EXPECT_EQ(LoadString(5010), kCaution);
-    for (unsigned style : prompt.styles)
+    for (unsigned style : prompt.Styles())
         EXPECT_EQ(style, MB_ICONWARNING | MB_OKCANCEL) << "whatever the caller asks";
 
     // Once set, no box: the answer is 2 as for Cancel.
     EXPECT_EQ(hub->ConfirmMakerReserve(), IDCANCEL);
-    EXPECT_EQ(prompt.texts.size(), 3u);
+    EXPECT_EQ(prompt.Texts().size(), 3u);
     EXPECT_EQ(hub->model->IsMakerReserved(), 1);
 }
 
@@ -337,7 +320,7 @@ TEST_F(HubTest, GenericHubShowsTheStyleItIsGivenAndAcceptsYes) {
     generic.model->Initialize();
     prompt.answers = {IDYES};
     EXPECT_EQ(generic.ConfirmMakerReserve(MB_YESNO | MB_ICONQUESTION), IDYES);
-    EXPECT_EQ(prompt.styles.back(), MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(prompt.Styles().back(), MB_YESNO | MB_ICONQUESTION);
     EXPECT_EQ(generic.model->IsMakerReserved(), 1);
 }
 
@@ -388,12 +371,13 @@ TEST_F(T7ZRHubTest, CreateAttachesTheModelsManagers) {
 }
 
 TEST_F(T7ZRHubTest, TheHubAsksThePromptItIsGiven) {
-    ScriptedPrompt prompt;
+    // Every box a test does not answer is a failure.
+    CScriptedPrompt prompt{CScriptedPrompt::Otherwise::kFail};
     prompt.answers = {IDOK};
     auto hub = CreateT7ZRHub({&prompt, &document});
     EXPECT_EQ(hub->prompt, &prompt);
     EXPECT_EQ(hub->ConfirmMakerReserve(), IDOK);
-    EXPECT_EQ(prompt.texts.size(), 1u);
+    EXPECT_EQ(prompt.Texts().size(), 1u);
     EXPECT_EQ(hub->model->IsMakerReserved(), 1);
 }
 

@@ -14,7 +14,7 @@ wm=
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1280x1024
-private_wm
+window_manager
 
 unset WKT7ZR_PRINT_PDF
 export CUPS_SERVER=$work/no-print-server

@@ -12,9 +12,7 @@
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "program/Editors.h"
-#include "tests/support/RecordingBeeper.h"
-#include "tests/support/ScaledClock.h"
-#include "tests/support/ShellRig.h"
+#include "tests/support/ProgramRig.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -41,23 +39,23 @@ private:
     QString path_;
 };
 
-class CommonSettingProgram : public ::testing::TestWithParam<int> {
+class CommonSettingProgram : public ::testing::TestWithParam<int>, protected CProgramRig {
 protected:
-    CommonSettingProgram() : printers(env.File("all.pdf")) { RegisterEditors(registry); }
+    using CProgramRig::Run; // not the test's own
+    CommonSettingProgram() : pdf(env.File("all.pdf")) {
+        printing = &pdf;
+        RegisterEditors(registry);
+    }
     void Start() {
         env.Profile().WriteProfileInt("Model", "ModelVer", GetParam());
-        app = std::make_unique<CT7ZRApp>(
-            AppServices{env.Profile(), prompt, modal, printers, registry, nullptr, &beeper, &clock});
-        ASSERT_TRUE(app->InitInstance({}));
+        CProgramRig::Start();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(Edition(), GetParam());
     }
-    void TearDown() override {
-        if (app) app->ExitInstance();
-    }
+    void TearDown() override { Stop(); }
     int Edition() { return app->GetDocument()->GetHub()->model->GetModel(); }
     CNode& Root() { return app->GetDocument()->GetRoot(); }
     CNode& Group(const char* name) { return NodeAtPath(Root(), std::string("CommonSet.") + name); }
-    bool Run(int id) { return app->GetMainFrame()->Router().Execute(id); }
     bool Lmr() const { return GetParam() == kEditionLMR; }
     // pdftotext of the PDF, one page (from 1) or all (0).
     QString PdfText(int page = 0) {
@@ -69,14 +67,7 @@ protected:
         return QString::fromUtf8(text.readAllStandardOutput());
     }
 
-    CTestEnvironment env;
-    CScriptedPrompt prompt;
-    CScriptedModal modal;
-    CPdfPrinters printers;
-    CEditorRegistry registry;
-    CRecordingBeeper beeper;
-    CScaledClock clock{20};
-    std::unique_ptr<CT7ZRApp> app;
+    CPdfPrinters pdf;
 };
 
 TEST_P(CommonSettingProgram, OkOnTheSheetStoresTheShownPagesMarksTheDocumentAndLeavesTheRest) {

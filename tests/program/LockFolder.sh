@@ -36,9 +36,7 @@ app= wm= holder=
 trap '[ -n "$app" ] && kill -KILL "$app" 2>/dev/null; [ -n "$holder" ] && kill "$holder" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1024x768
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+window_manager
 # The user's session: no runtime folder, a shared temporary folder as /tmp is one.
 unset XDG_RUNTIME_DIR
 mkdir -p "$work/shared"

@@ -14,9 +14,9 @@ private_x() {
   export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp HOME=$work
 }
 
-# private_wm starts openbox on the private display ($wm its process); the test ends with status 1
-# when it does not start.
-private_wm() {
+# window_manager starts openbox on that display ($wm its process) and waits until it manages the
+# screen; the test ends with status 1 when it does not.
+window_manager() {
   openbox >"$work/wm.log" 2>&1 &
   wm=$!
   for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done

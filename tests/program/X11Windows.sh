@@ -14,7 +14,7 @@ wm=
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1024x768
-private_wm
+window_manager
 
 # No printer: no print server to ask (a developer's own default printer stays out of it), no PDF.
 unset WKT7ZR_PRINT_PDF

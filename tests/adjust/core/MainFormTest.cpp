@@ -119,6 +119,14 @@ TEST(AdjustMainForm, SettingsAtStart) {
         {"[OPTION]\nComPort=11\nComAutoRelease=-1\n", 10, 0, 0},
         {"[OPTION]\nComPort=abc\nComAutoRelease=\n", 1, 0, 0},
         {"[OPTION]\nComPort=70000\nComAutoRelease=5\n", 1, 5, 5000},
+        // The ends of the integers, negative numbers and junk: only what a port and a release take.
+        {"[OPTION]\nComPort=2147483647\nComAutoRelease=2147483647\n", 1, 0, 0},
+        {"[OPTION]\nComPort=-2147483648\nComAutoRelease=-2147483648\n", 1, 0, 0},
+        {"[OPTION]\nComPort=32767\nComAutoRelease=32767\n", 10, 0, 0},
+        {"[OPTION]\nComPort=-32768\nComAutoRelease=-32768\n", 1, 0, 0},
+        {"[OPTION]\nComPort=-1\nComAutoRelease=-1\n", 1, 0, 0},
+        {"[OPTION]\nComPort=1e308\nComAutoRelease=&HFFFF\n", 1, 0, 0},
+        {"[OPTION]\nComPort=4junk\nComAutoRelease=junk\n", 1, 0, 0},
     };
     for (const Case& c : cases) {
         ProgramRig r(c.file);

@@ -142,6 +142,17 @@ TEST_F(AdjustProfileFiles, BooleansDatesAndLongValues) {
     EXPECT_EQ(std::get<std::string>(text), "abc");
 }
 
+// A field beyond what an integer holds ("9e99" is a number) makes no date: the value is not read.
+TEST_F(AdjustProfileFiles, ADateFieldBeyondAnyIntegerIsNoDate) {
+    Write("[OPTION]\nHuge=9e99.01.01-00:00:00\nLow=-9e9.01.01-00:00:00\n");
+    const DateValue before{2000, 1, 1, 0, 0, 0};
+    for (const char* key : {"Huge", "Low"}) {
+        ProfileValue d = before;
+        EXPECT_FALSE(profile.loadData(key, d)) << key;
+        EXPECT_EQ(std::get<DateValue>(d), before) << key;
+    }
+}
+
 TEST_F(AdjustProfileFiles, AFailedWriteLeavesTheOldFile) {
     Write("[OPTION]\nComPort=3\n");
     chmod((dir_ + "/Vorn").c_str(), 0500);

@@ -89,7 +89,9 @@ TEST(AdjustSession, ASecondStartShowsTheMessageAndEnds) {
     ASSERT_TRUE(first.session);
     SessionRig second;
     second.options.lockPath = first.options.lockPath;
-    EXPECT_FALSE(CAdjustSession::Start(second.options));
+    int status = -1;
+    EXPECT_FALSE(CAdjustSession::Start(second.options, &status));
+    EXPECT_EQ(status, 0) << "a second start is no fault";
     EXPECT_EQ(second.box.shown, (std::vector<std::string>{
                                     "WK-T7ZR ADJ Rev.1.0|Cannot execute WK-T7ZR ADJ Rev.1.0 repeatedly.\r\n"
                                     "WK-T7ZR ADJ Rev.1.0 is already executing."}));
@@ -99,19 +101,11 @@ TEST(AdjustSession, ASecondStartShowsTheMessageAndEnds) {
     EXPECT_TRUE(second.session);
 }
 
-TEST(AdjustSession, TheStatusSaysWhetherAnotherCopyRunsOrNoLockCanBeHad) {
-    SessionRig first;
-    first.session = CAdjustSession::Start(first.options);
-    ASSERT_TRUE(first.session);
-    SessionRig second;
-    second.options.lockPath = first.options.lockPath;
-    int status = -1;
-    EXPECT_FALSE(CAdjustSession::Start(second.options, &status));
-    EXPECT_EQ(status, 0) << "a second start is no fault";
-
+// A lock that cannot be had is no second start: the utility says where and why, and fails.
+TEST(AdjustSession, ALockThatCannotBeHadIsToldAndFails) {
     SessionRig blocked;
     std::filesystem::create_directories(blocked.options.lockPath);
-    status = -1;
+    int status = -1;
     EXPECT_FALSE(CAdjustSession::Start(blocked.options, &status));
     EXPECT_EQ(status, 1);
     EXPECT_EQ(blocked.box.shown, (std::vector<std::string>{

@@ -11,6 +11,7 @@
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"
 #include "tests/support/RecordingBeeper.h"
+#include "tests/support/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,17 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingPrompt : public IPrompt {
-public:
-    int MessageBox(const std::string& text, unsigned style) override {
-        boxes.push_back(text);
-        styles.push_back(style);
-        return (style & MB_BUTTONMASK) == MB_YESNO ? IDYES : IDOK;
-    }
-    std::vector<std::string> boxes;
-    std::vector<unsigned> styles;
-};
 
 class QtFlowTest : public ::testing::Test {
 protected:
@@ -76,7 +66,7 @@ protected:
     std::unique_ptr<CSettingsProfile> profile;
     CQtTransferUi ui;
     CRecordingBeeper beeper;
-    RecordingPrompt prompt;
+    CScriptedPrompt prompt;
     std::unique_ptr<CT7ZRCloneManager> hub;
     CCloneRsIoManager* driver = nullptr;
     std::string shownModel;

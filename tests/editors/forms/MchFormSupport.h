@@ -1,5 +1,5 @@
 #pragma once
-// Documents, channels and a scripted prompt for the channel editors' form tests.
+// Documents and channels for the channel editors' form tests.
 #include "clone/core/CloneFileConverter.h"
 #include "clone/core/CloneFileIoManager.h"
 #include "editors/forms/MchSheetForm.h"
@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <random>
 #include <string>
@@ -97,20 +96,6 @@ public:
 
 private:
     std::unique_ptr<CT7ZRCloneManager> hub_;
-};
-
-// Answers message boxes from a script and keeps what was shown.
-class CScriptedPrompt final : public IPrompt {
-public:
-    int MessageBox(const std::string& text, unsigned style) override {
-        shown.emplace_back(text, style);
-        if (answers.empty()) return IDCANCEL;
-        int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<int> answers;
-    std::vector<std::pair<std::string, unsigned>> shown;
 };
 
 } // namespace mch_test

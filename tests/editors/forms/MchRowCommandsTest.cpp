@@ -1,5 +1,6 @@
 #include "MchFormSupport.h"
 #include "editors/forms/MchSheetForm.h"
+#include "tests/support/ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ protected:
 
     MchDoc doc;
     CT7ZRMchSheetForm form;
-    CScriptedPrompt prompt;
+    // A question no answer was queued for is cancelled.
+    CScriptedPrompt prompt{CScriptedPrompt::Otherwise::kCancel};
 };
 
 TEST_P(MchRowCommands, CopyAndPasteMakeTheTargetEqualInEveryField) {
@@ -82,7 +84,7 @@ TEST_P(MchRowCommands, RowCommandsDoNothingOnTheAppendRowOrWithoutARow) {
     EXPECT_FALSE(form.PasteRow(doc.Mch(), 1, std::span(record->GetBytes()).first(355)));
     EXPECT_EQ(doc.Bytes(3), before);
     EXPECT_EQ(doc.Head("BnkSet1"), 2);
-    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(doc.Get(2, "ChOn"), 1);
 }
 
@@ -105,11 +107,11 @@ TEST_P(MchRowCommands, DeleteTheLastChannelOfBank1) {
     Show(1);
     prompt.answers = {IDYES};
     size_t askedBeforeWork = 99;
-    ASSERT_TRUE(form.DeleteRow(doc.Mch(), 3, prompt, [&] { askedBeforeWork = prompt.shown.size(); }));
+    ASSERT_TRUE(form.DeleteRow(doc.Mch(), 3, prompt, [&] { askedBeforeWork = prompt.boxes.size(); }));
     EXPECT_EQ(askedBeforeWork, 1u); // the work starts after the question
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].first, "Delete CH ?");
-    EXPECT_EQ(prompt.shown[0].second, MB_ICONWARNING | MB_YESNO);
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, "Delete CH ?");
+    EXPECT_EQ(prompt.boxes[0].style, MB_ICONWARNING | MB_YESNO);
     EXPECT_EQ(form.GetRowCount(), 4);
     // Slot 256 holds the deleted channel's settings, reset to the template.
     EXPECT_EQ(&doc.F(256), deleted);
@@ -132,7 +134,7 @@ TEST_P(MchRowCommands, DeletingAChannelNotInUseAsksNothing) {
     Banks(4, 0, 0, {1, 3});
     Show(1);
     ASSERT_TRUE(form.DeleteRow(doc.Mch(), 1, prompt));
-    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(Name(doc, 2), "CH3");
 }
 
@@ -144,16 +146,16 @@ TEST_P(MchRowCommands, DeleteRefusals) {
     bool worked = false;
     auto working = [&] { worked = true; };
     for (int row : {2, 4}) {
-        prompt.shown.clear();
+        prompt.boxes.clear();
         EXPECT_FALSE(form.DeleteRow(doc.Mch(), row, prompt, working));
-        ASSERT_EQ(prompt.shown.size(), 1u);
-        EXPECT_EQ(prompt.shown[0].first, "Can not delete priority CH!");
-        EXPECT_EQ(prompt.shown[0].second, MB_ICONWARNING | MB_OK);
+        ASSERT_EQ(prompt.boxes.size(), 1u);
+        EXPECT_EQ(prompt.boxes[0].text, "Can not delete priority CH!");
+        EXPECT_EQ(prompt.boxes[0].style, MB_ICONWARNING | MB_OK);
     }
-    prompt.shown.clear();
+    prompt.boxes.clear();
     prompt.answers = {IDNO};
     EXPECT_FALSE(form.DeleteRow(doc.Mch(), 0, prompt, working));
-    EXPECT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.boxes.size(), 1u);
     EXPECT_FALSE(worked);
     EXPECT_EQ(doc.Head("BnkSet1"), 8);
     EXPECT_EQ(Heads(), (std::vector<int>{3, 5, 4}));
@@ -196,7 +198,7 @@ TEST_P(MchRowCommands, InsertOnTheAppendRowOfBank3) {
     doc.MakeChannel(9, 9);
     Show(3);
     ASSERT_TRUE(form.InsertRow(doc.Mch(), 2, prompt));
-    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(form.GetRowCount(), 4);
     EXPECT_EQ(doc.Get(7, "ChOn"), 0);
 
@@ -232,11 +234,11 @@ TEST_P(MchRowCommands, InsertRefusesWhenTheBanksAreFull) {
         Banks(200, total - 200 > 256 ? 256 : total - 200, total - 200 > 256 ? total - 456 : 0, {});
         for (int bank : {1, 2, 4}) {
             Show(bank);
-            prompt.shown.clear();
+            prompt.boxes.clear();
             EXPECT_FALSE(form.InsertRow(doc.Mch(), 0, prompt, [] { FAIL() << "no work after a refusal"; }));
-            ASSERT_EQ(prompt.shown.size(), 1u);
-            EXPECT_EQ(prompt.shown[0].first, "CH overflow\nYou do not insert more CH.");
-            EXPECT_EQ(prompt.shown[0].second, MB_ICONINFORMATION | MB_OK);
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text, "CH overflow\nYou do not insert more CH.");
+            EXPECT_EQ(prompt.boxes[0].style, MB_ICONINFORMATION | MB_OK);
         }
         EXPECT_EQ(MchAssignedChannels(doc.Mch()), total);
     }

@@ -1,14 +1,16 @@
 #pragma once
-// What the editors' view tests stand on: a document with the default settings of an edition, the
-// shell's scripted modal seam (tests/support/ShellRig.h) driving template dialogs, and the program's
-// document with a frame for the table sheets.
+// What the editors' view tests stand on: a light document of the framework (the model's hub alone,
+// no transfers, no files) on the default settings of an edition, the scripted modal seam driving
+// template dialogs, and a main frame and private settings for the table sheets.
+#include "docview/Document.h"
+#include "docview/TableView.h"
 #include "editors/ui/ListSheet.h"
 #include "editors/ui/TemplateDialog.h"
 #include "editors/ui/ToneDialogs.h"
 #include "model/CloneManager.h"
 #include "model/ModelManager.h"
 #include "model/Shell.h"
-#include "tests/support/ShellRig.h"
+#include "tests/support/ViewRig.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,29 +29,34 @@
 #include <string>
 #include <vector>
 
-class CTestDocument : public IDocument {
+// Starts unmodified on the defaults of its edition; its questions go to prompt (none: refused).
+class CTestDocument : public CDocument, public IDocument {
 public:
-    explicit CTestDocument(int edition = kEditionLMR) : hub_(CreateT7ZRHub(Shell())) {
+    explicit CTestDocument(int edition = kEditionLMR, IPrompt* prompt = nullptr)
+        : prompt_(prompt), hub_(CreateT7ZRHub(Shell())) {
         hub_->model->SetModel(edition, 0);
         hub_->ResetToDefaults();
+        Root().ClearModifiedTree();
     }
     CCloneManager& Hub() { return *hub_; }
-    ShellContext Shell() { return {nullptr, this}; }
-    CNode& Root() { return *hub_->radioData->GetRoot(); }
+    ShellContext Shell() { return {prompt_, this}; }
+    CNode& Root() const { return *hub_->radioData->GetRoot(); }
 
     void SetModifiedFlag(bool flag) override { modified = flag; }
     bool IsModifiedFlag() const override { return modified; }
+    // The own flag or a change mark anywhere in the tree, as the program's document counts.
+    bool IsModified() const override { return modified || Root().IsModifiedTree(); }
     void RunFileNew() override {}
     CCloneManager* GetHub() override { return hub_.get(); }
+    void UpdateAllViews() override { CDocument::UpdateAllViews(nullptr, nullptr); }
 
     bool modified = false;
 
 private:
+    IPrompt* prompt_;
     std::unique_ptr<CT7ZRCloneManager> hub_;
 };
 
-// A dialog handler of CScriptedModal for a template dialog: script drives it and gives its answer
-// (usually d.Press(IDOK)).
 // Every dialog of the tone editors, made on the document of `shell` (not yet initialised).
 inline std::vector<std::unique_ptr<CTemplateDialog>> ToneEditorDialogs(const ShellContext& shell) {
     std::vector<std::unique_ptr<CTemplateDialog>> all;
@@ -64,6 +71,8 @@ inline std::vector<std::unique_ptr<CTemplateDialog>> ToneEditorDialogs(const She
     return all;
 }
 
+// A dialog handler of CScriptedModal for a template dialog: script drives it and gives its answer
+// (usually d.Press(IDOK)).
 inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)> script) {
     return [script = std::move(script)](QDialog& dialog) {
         return script(static_cast<CTemplateDialog&>(dialog));
@@ -73,7 +82,7 @@ inline CScriptedModal::DialogHandler Script(std::function<int(CTemplateDialog&)>
 // A main frame that shows the sheet under test (its member shown) and keeps its position text.
 using CShowingFrame = CFakeShellFrame;
 
-// A document of the program's own with a main frame that shows the sheet under test.
+// A light document with a main frame that shows the sheet under test, on private settings.
 class CSheetRig {
 public:
     using Texts = std::vector<std::string>;
@@ -111,10 +120,10 @@ public:
     }
 
     CTestEnvironment env;
-    CFakeDocumentHost host;
+    CScriptedPrompt prompt;
     CShowingFrame frame;
-    CT7ZRDoc document{host, env.Profile(), CloneRsIoServices{&env.Profile()}};
-    CViewContext context{document, frame, document.Profile(), document.GetShellContext()};
+    CTestDocument document{kEditionLMR, &prompt};
+    CViewContext context{document, frame, env.Profile(), document.Shell()};
 };
 
 // Every control the keyboard reaches is in the tab chain in the template's order and has its label's

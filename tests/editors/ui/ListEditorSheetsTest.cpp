@@ -5,6 +5,7 @@
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
+#include "tests/support/RecordingPrinterDC.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +37,7 @@ protected:
         sheet->SelectRow(row);
         QTest::keyClick(sheet.get(), Qt::Key_Return);
     }
-    CNode& Node(const std::string& path) { return NodeAtPath(document.GetRoot(), path); }
+    CNode& Node(const std::string& path) { return NodeAtPath(document.Root(), path); }
     bool Lmr() const { return GetParam() == kEditionLMR; }
     // The texts of the cells of a printed sheet, page by page, without the header and footer.
     std::vector<Texts> PrintedCells() {

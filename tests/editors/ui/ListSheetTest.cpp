@@ -1,9 +1,10 @@
 #include "editors/ui/ListSheet.h"
+#include "EditorTestSupport.h"
 #include "docview/CommandIds.h"
 #include "editors/forms/ListPrint.h"
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
-#include "tests/support/ShellRig.h"
+#include "tests/support/RecordingPrinterDC.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -70,12 +71,12 @@ public:
 class ListSheetTest : public ::testing::Test {
 protected:
     CTestEnvironment env;
-    CFakeDocumentHost host;
+    CScriptedPrompt prompt;
     CNotingFrame frame;
-    CT7ZRDoc document{host, env.Profile(), CloneRsIoServices{&env.Profile()}};
-    CViewContext context{document, frame, document.Profile(), document.GetShellContext()};
+    CTestDocument document{kEditionLMR, &prompt};
+    CViewContext context{document, frame, env.Profile(), document.Shell()};
     std::unique_ptr<CTestSheet> sheet;
-    CNode& mch = NodeAtPath(document.GetRoot(), "Mch");
+    CNode& mch = NodeAtPath(document.Root(), "Mch");
 
     void Make() {
         sheet = std::make_unique<CTestSheet>(context);

@@ -4,6 +4,7 @@
 #include "editors/ui/ToneDialogs.h"
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
+#include "tests/support/RecordingPrinterDC.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,7 @@ using Texts = std::vector<std::string>;
 
 class ToneSheets : public ::testing::Test, protected CSheetRig {
 protected:
-    CNode& Root() { return document.GetRoot(); }
+    CNode& Root() { return document.Root(); }
 };
 
 // Every sheet: its descriptor's columns and rows, every row loaded from the tree as its form says, the
