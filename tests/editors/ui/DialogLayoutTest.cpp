@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,10 +90,18 @@ struct Drawn {
     std::string name;
 };
 
-class DialogLayout : public ::testing::TestWithParam<const CDialogTemplate*> {};
+// By template id: the tests' names and values are the same in every run.
+class DialogLayout : public ::testing::TestWithParam<int> {
+protected:
+    static const CDialogTemplate& Template(int id) {
+        for (const CDialogTemplate* t : AllDialogTemplates())
+            if (t->id == id) return *t;
+        throw std::logic_error("no template " + std::to_string(id));
+    }
+};
 
 TEST_P(DialogLayout, ControlsStandApartTextsShowWholeAndLevelAndTheTitleFits) {
-    const CDialogTemplate& t = *GetParam();
+    const CDialogTemplate& t = Template(GetParam());
     CTemplateDialog dialog(t);
     dialog.show();
     const QColor background = dialog.palette().color(QPalette::Window);
@@ -200,14 +209,14 @@ TEST_P(DialogLayout, ControlsStandApartTextsShowWholeAndLevelAndTheTitleFits) {
     }
 }
 
-std::vector<const CDialogTemplate*> Templates() {
-    std::vector<const CDialogTemplate*> all;
+std::vector<int> TemplateIds() {
+    std::vector<int> ids;
     for (const CDialogTemplate* t : AllDialogTemplates())
-        if (std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
-    return all;
+        if (std::find(ids.begin(), ids.end(), t->id) == ids.end()) ids.push_back(t->id);
+    return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTemplate, DialogLayout, ::testing::ValuesIn(Templates()),
-                         [](const auto& info) { return std::to_string(info.param->id); });
+INSTANTIATE_TEST_SUITE_P(EveryTemplate, DialogLayout, ::testing::ValuesIn(TemplateIds()),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 } // namespace
