@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -79,25 +78,32 @@ public:
         if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         // Two pixels in: clear of a list that ends where the box's row starts.
-        std::unique_ptr<QStyleOption> moved(Copy(option));
-        moved->rect.translate(2, 0);
-        QProxyStyle::drawPrimitive(element, moved.get(), painter, widget);
+        Moved(option, QPoint(2, 0), [&](const QStyleOption* moved) {
+            QProxyStyle::drawPrimitive(element, moved, painter, widget);
+        });
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (element != CE_CheckBoxLabel && element != CE_RadioButtonLabel)
             return QProxyStyle::drawControl(element, option, painter, widget);
         // A pixel up: the descenders clear of a field right below the row.
-        std::unique_ptr<QStyleOption> moved(Copy(option));
-        moved->rect.translate(0, -1);
-        QProxyStyle::drawControl(element, moved.get(), painter, widget);
+        Moved(option, QPoint(0, -1),
+              [&](const QStyleOption* moved) { QProxyStyle::drawControl(element, moved, painter, widget); });
     }
 
 private:
-    static QStyleOption* Copy(const QStyleOption* option) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
-            return new QStyleOptionButton(*button);
-        return new QStyleOption(*option);
+    // Draws with a copy of option whose rectangle is moved by offset (a copy of its own type: style
+    // options are copied, never deleted, through their base).
+    template <class Draw> static void Moved(const QStyleOption* option, QPoint offset, Draw draw) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton moved(*button);
+            moved.rect.translate(offset);
+            draw(&moved);
+        } else {
+            QStyleOption moved(*option);
+            moved.rect.translate(offset);
+            draw(&moved);
+        }
     }
     int rowHeight_;
 };
