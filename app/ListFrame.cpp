@@ -65,22 +65,24 @@ void CT7ZRListFrame::Activate(CTableView* view) {
     if (activeChanged_) activeChanged_(view);
 }
 
-void CT7ZRListFrame::Show(int n, bool reload) {
+void CT7ZRListFrame::Show(int n) {
     const int index = ViewIndexOfItem(n);
     if (index < 0) return;
     CTableView* view = views_[index].get();
     if (const int bank = BankOfItem(n)) view->SetBankNumber(bank);
+    // The update leaves the tables stale but for the shown one when it is shown again, which it
+    // reloads at once; a table that comes into view is loaded here, once.
     view->GetDocument().UpdateAllViews(nullptr, view);
     Activate(view);
-    if (reload) view->ReloadAllRows();
+    view->ReloadIfStale();
 }
 
 void CT7ZRListFrame::ShowView(int n) {
-    Show(n, true);
+    Show(n);
 }
 
 void CT7ZRListFrame::ShowViewNoReload(int n) {
-    Show(n, false);
+    Show(n);
 }
 
 int CT7ZRListFrame::GetCurrentItem() const {

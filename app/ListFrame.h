@@ -27,9 +27,11 @@ public:
     ~CT7ZRListFrame() override;
 
     // Shows the table of tree item n (1-40; others are ignored): the bank of a channel sheet, the
-    // document's update with the new view as hint, the new view active and shown, then ReloadAllRows.
+    // document's update with the new view as hint, the new view active and shown with its rows
+    // loaded from the tree, once.
     void ShowView(int n);
-    // The same without the final reload (printing).
+    // The same for printing. The rows are loaded once either way, by the update or as the table
+    // comes into view, so nothing is left to reload.
     void ShowViewNoReload(int n);
     // The tree item number of the active view: the bank of the LMR channel sheet, the bank + 16 of
     // the PMR one, index + 30 for the others (30 for the placeholder).
@@ -47,7 +49,7 @@ public:
     }
 
 private:
-    void Show(int n, bool reload);
+    void Show(int n);
     void Activate(CTableView* view);
 
     QStackedLayout* stack_ = nullptr;

@@ -171,7 +171,8 @@ void CT7ZRTreeView::RebuildTree() {
         for (QTreeWidgetItem* up = caret->parent(); up; up = up->parent()) up->setExpanded(true);
         setCurrentItem(caret);
     }
-    for (int item : build.shows) host_.ShowList(item);
+    // Each show replaces the one before: only the last one is seen, so the tables are loaded once.
+    if (!build.shows.empty()) host_.ShowList(build.shows.back());
 }
 
 void CT7ZRTreeView::ActivateItem() {

@@ -91,20 +91,27 @@ void BM_StartUpToIdleWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToIdleWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Open of a clone data file (two files in turn, so neither is the file already open).
-void BM_OpenFileUntilViewsUpdated(benchmark::State& state) {
-    Program program;
-    std::unique_ptr<CT7ZRApp> app = program.Start();
+// Opens two saved copies of the document in turn (so neither is the file already open), with drawn
+// true also laying out and drawing the window after each.
+void OpenInTurns(benchmark::State& state, Program& program, CT7ZRApp& app, bool drawn) {
     const std::string a = program.dir.filePath("a.KDT").toStdString(),
                       b = program.dir.filePath("b.KDT").toStdString();
-    app->GetDocument()->OnSaveDocument(a);
-    app->GetDocument()->OnSaveDocument(b);
+    app.GetDocument()->OnSaveDocument(a);
+    app.GetDocument()->OnSaveDocument(b);
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        if (!app->OpenDocumentFile(flip ? a : b)) state.SkipWithError("open failed");
+        if (!app.OpenDocumentFile(flip ? a : b)) state.SkipWithError("open failed");
+        if (drawn) QCoreApplication::processEvents();
     }
-    app->ExitInstance();
+    app.ExitInstance();
+}
+
+// Open of a clone data file of the default image.
+void BM_OpenFileUntilViewsUpdated(benchmark::State& state) {
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    OpenInTurns(state, program, *app, false);
 }
 BENCHMARK(BM_OpenFileUntilViewsUpdated)->Unit(benchmark::kMillisecond);
 
@@ -132,6 +139,16 @@ CListSheet& ShowFullBank(CT7ZRApp& app) {
 void Settle(bool drawn) {
     if (drawn) QCoreApplication::processEvents();
 }
+
+// Open of a clone data file whose bank 1 holds all 256 channels (bench/FullBank.h), shown in the LMR
+// sheet, until every view is updated; with the argument 1 also laid out and drawn.
+void BM_OpenFullBankFileUntilViewsUpdated(benchmark::State& state) {
+    Program program;
+    std::unique_ptr<CT7ZRApp> app = program.Start();
+    ShowFullBank(*app);
+    OpenInTurns(state, program, *app, state.range(0) == 1);
+}
+BENCHMARK(BM_OpenFullBankFileUntilViewsUpdated)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Showing a full bank of channels: rows rebuilt for the bank, every row loaded from the tree; with
 // the argument 1 also drawn.

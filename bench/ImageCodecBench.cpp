@@ -26,6 +26,7 @@ std::unique_ptr<CT7ZRCloneManager> HubWithEveryChannel(int edition) {
     return hub;
 }
 
+// The hub with its whole setting tree, made and destroyed again.
 void BM_BuildHub(benchmark::State& state) {
     for (auto _ : state) {
         auto hub = CreateT7ZRHub();
@@ -34,31 +35,38 @@ void BM_BuildHub(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildHub)->Unit(benchmark::kMillisecond);
 
+// The destruction alone.
+void BM_DestroyHub(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto hub = CreateT7ZRHub();
+        state.ResumeTiming();
+        hub.reset();
+    }
+}
+BENCHMARK(BM_DestroyHub)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeDefaultImage(benchmark::State& state) {
     auto hub = HubWithDefaults(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(hub->DistributeImage());
+    for (auto _ : state) benchmark::DoNotOptimize(hub->DistributeImage());
 }
 BENCHMARK(BM_DecodeDefaultImage)->Arg(kEditionLMR)->Arg(kEditionPMR)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeDefaultImage(benchmark::State& state) {
     auto hub = HubWithDefaults(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(hub->CollectImage());
+    for (auto _ : state) benchmark::DoNotOptimize(hub->CollectImage());
 }
 BENCHMARK(BM_EncodeDefaultImage)->Arg(kEditionLMR)->Arg(kEditionPMR)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeEveryChannel(benchmark::State& state) {
     auto hub = HubWithEveryChannel(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(hub->DistributeImage());
+    for (auto _ : state) benchmark::DoNotOptimize(hub->DistributeImage());
 }
 BENCHMARK(BM_DecodeEveryChannel)->Arg(kEditionLMR)->Arg(kEditionPMR)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeEveryChannel(benchmark::State& state) {
     auto hub = HubWithEveryChannel(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(hub->CollectImage());
+    for (auto _ : state) benchmark::DoNotOptimize(hub->CollectImage());
 }
 BENCHMARK(BM_EncodeEveryChannel)->Arg(kEditionLMR)->Arg(kEditionPMR)->Unit(benchmark::kMicrosecond);
 

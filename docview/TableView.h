@@ -31,6 +31,9 @@ public:
 
     // LoadRow of every row, redrawn; the selected row scrolled into view.
     virtual void ReloadAllRows() {}
+    // ReloadAllRows when the document changed since the rows were last loaded: the list frame calls
+    // it as it shows the table.
+    virtual void ReloadIfStale() {}
     // The memory bank a channel sheet shows (1-16), set by the list frame before the sheet is shown.
     virtual void SetBankNumber(int bank) { bank_ = bank; }
     int GetBankNumber() const { return bank_; }

@@ -23,8 +23,7 @@ CNode* CFreqNode::SetInt(int v) {
 
 void CFreqNode::CopyFrom(const CNode& source) {
     CNode::CopyFrom(source);
-    if (auto* list = dynamic_cast<const CListValue*>(&source))
-        for (const auto& [text, value] : list->Texts()) AddText(value, text);
+    if (auto* list = dynamic_cast<const CListValue*>(&source)) AddTextsOf(*list);
 }
 
 int CT7ZRMchFreqNode::ParseText(std::string_view text) const {
@@ -39,8 +38,11 @@ int CT7ZRMchFreqNode::ParseText(std::string_view text) const {
 }
 
 std::string CT7ZRMchFreqNode::SnapText() {
-    CFreqValue::SetText(FormatText());
-    return FormatText();
+    std::string text = FormatText();
+    const int before = GetValue();
+    CFreqValue::SetText(text);
+    // A value already on its grid reads back as itself: its text stays.
+    return GetValue() == before ? text : FormatText();
 }
 
 int CT7ZRIfFreqNode::ParseText(std::string_view text) const {

@@ -94,8 +94,7 @@ CNode* CNumNode::SetInt(int v) {
 
 void CNumNode::CopyFrom(const CNode& source) {
     CNode::CopyFrom(source);
-    if (auto* list = dynamic_cast<const CListValue*>(&source))
-        for (const auto& [text, value] : list->Texts()) AddText(value, text);
+    if (auto* list = dynamic_cast<const CListValue*>(&source)) AddTextsOf(*list);
 }
 
 CStringNode::CStringNode(std::string_view name, std::string_view text) : CNode(name) {

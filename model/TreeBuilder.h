@@ -34,6 +34,10 @@ public:
     CNumNode* Num(CNode* parent, const std::string& name, int value, int def, int min, int max,
                   TextList texts = {});
     CBitNode* Bit(CNode* parent, const std::string& name, TextList texts = {});
+    // The same with a table made once (Texts) and shared by every node that shows these texts.
+    CNumNode* Num(CNode* parent, const std::string& name, int value, int def, int min, int max,
+                  const CListValue::SharedTexts& texts);
+    CBitNode* Bit(CNode* parent, const std::string& name, const CListValue::SharedTexts& texts);
     CStringNode* Str(CNode* parent, const std::string& name, const std::string& text = {});
 
     static void AddTexts(CListValue& node, TextList texts);
@@ -42,6 +46,13 @@ public:
     static void AddToneTable(CListValue& node);
     // "OFF" = 0, then "1".."n" = 1..n.
     static void AddOffNumbers(CListValue& node, int n);
+
+    // Tables to share, each value with one text (a logic_error otherwise). Nodes that show the same
+    // texts read one table: a family of nodes makes its tables once, not once per member.
+    static CListValue::SharedTexts Texts(TextList texts);
+    static CListValue::SharedTexts Texts(CListValue::TextTable texts);
+    static const CListValue::SharedTexts& ToneTexts();
+    static CListValue::SharedTexts OffNumbers(int n);
 
 private:
     void Adopt(CNode* parent, std::unique_ptr<CNode> node);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 int CRangeValue::Normalize(int v) const {
     if (IsValid(v)) return v;
@@ -25,18 +26,60 @@ void CRangeValue::SetValue(int v) {
     value_ = Clamp(v);
 }
 
+CListValue::SharedTexts CListValue::MakeTexts(TextTable entries) {
+    auto table = std::make_shared<TextTable>();
+    table->reserve(entries.size());
+    // Positions by text, so that a long table is made in one pass. The keys view the table's own
+    // texts, which stay in place: the table never grows past what was reserved.
+    std::unordered_map<std::string_view, size_t> placed;
+    placed.reserve(entries.size());
+    for (auto& [text, value] : entries) {
+        if (auto found = placed.find(text); found != placed.end()) {
+            (*table)[found->second].second = value;
+            continue;
+        }
+        table->emplace_back(std::move(text), value);
+        placed.emplace(table->back().first, table->size() - 1);
+    }
+    return table;
+}
+
 void CListValue::AddText(int value, std::string_view text) {
-    for (auto& entry : table_) {
+    if (!own_ || texts_.use_count() > 1) {
+        auto copy = texts_ ? std::make_shared<TextTable>(*texts_) : std::make_shared<TextTable>();
+        own_ = copy.get();
+        texts_ = std::move(copy);
+    }
+    for (auto& entry : *own_) {
         if (entry.first == text) {
             entry.second = value;
             return;
         }
     }
-    table_.emplace_back(std::string(text), value);
+    own_->emplace_back(std::string(text), value);
+}
+
+void CListValue::ShareTexts(SharedTexts texts) {
+    texts_ = std::move(texts);
+    own_ = nullptr;
+}
+
+void CListValue::AddTextsOf(const CListValue& source) {
+    // Into an empty table, or from the table this value reads already, the result is source's table.
+    if (Texts().empty() || texts_ == source.texts_) {
+        if (!source.Texts().empty()) ShareTexts(source.texts_);
+        return;
+    }
+    for (const auto& [text, value] : source.Texts()) AddText(value, text);
+}
+
+const CListValue::TextTable& CListValue::Texts() const {
+    static const TextTable none;
+    return texts_ ? *texts_ : none;
 }
 
 std::string CListValue::TextOf(int v) const {
-    for (const auto& entry : table_)
+    for (const auto& entry : Texts())
         if (entry.second == v) return entry.first;
     return {};
 }
@@ -46,12 +89,13 @@ std::string CListValue::GetText() const {
 }
 
 std::string CListValue::GetNextText(size_t& position) const {
-    if (position >= table_.size()) return {};
-    return table_[position++].first;
+    const TextTable& table = Texts();
+    if (position >= table.size()) return {};
+    return table[position++].first;
 }
 
 const int* CListValue::FindText(std::string_view text) const {
-    for (const auto& entry : table_)
+    for (const auto& entry : Texts())
         if (entry.first == text) return &entry.second;
     return nullptr;
 }

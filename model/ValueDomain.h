@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,14 +32,26 @@ protected:
 
 // A range value with display texts. The table keeps its entries in the order they were added, which is
 // the order in which combo boxes list them and in which a value's text is looked up.
+//
+// A finished table is read-only and may be shared by any number of values (the 257 channel slots read
+// one table per field): ShareTexts hands it over, and a value that later adds a text of its own first
+// takes a private copy, so no value ever changes what another one reads.
 class CListValue : public CRangeValue {
 public:
     using TextTable = std::vector<std::pair<std::string, int>>;
+    using SharedTexts = std::shared_ptr<const TextTable>;
 
     CListValue(int value, int def, int min, int max) : CRangeValue(value, def, min, max) {}
 
+    // A table made of entries in order, with AddText's rule for a repeated text.
+    static SharedTexts MakeTexts(TextTable entries);
+
     // A later entry with the same text replaces the value of the earlier one, keeping its place.
     void AddText(int value, std::string_view text);
+    void ShareTexts(SharedTexts texts);
+    // AddText of every entry of source's table, in its order.
+    void AddTextsOf(const CListValue& source);
+    const SharedTexts& SharedTable() const { return texts_; }
     virtual std::string GetText() const;
     virtual void GetText(std::string& out) const { out = GetText(); }
     // Iterates the texts: position starts at 0 and is advanced; returns "" past the end.
@@ -46,10 +59,12 @@ public:
     // The value mapped to text, or nullptr when the table has no such text (exact, case-sensitive).
     const int* FindText(std::string_view text) const;
     std::string TextOf(int v) const;
-    const TextTable& Texts() const { return table_; }
+    const TextTable& Texts() const;
 
 private:
-    TextTable table_;
+    SharedTexts texts_;
+    // The table when this value made it itself; it may be changed while no other value shares it.
+    TextTable* own_ = nullptr;
 };
 
 // A physical quantity stored in base units and shown divided by unit.

@@ -6,6 +6,7 @@
 #include "model/ModelManager.h"
 #include "model/NodeAccess.h"
 #include "model/Shell.h"
+#include "model/sections/MchSection.h"
 
 #include <algorithm>
 #include <array>
@@ -82,24 +83,25 @@ int Num(const CNode& parent, const std::string& name) {
     return GetChildInt(&parent, name);
 }
 
-// A channel's field.
-std::string Text(const CNode& f, std::string_view name) {
-    return MchChild(f, name).GetText();
-}
-int Int(const CNode& f, std::string_view name) {
-    return MchChild(f, name).GetInt();
+using namespace mchslot;
+using RowNodes = MchSlotFields;
+
+CT7ZRMchFreqNode& Freq(CNode& node) {
+    auto* freq = dynamic_cast<CT7ZRMchFreqNode*>(&node);
+    if (!freq) throw std::logic_error("\"" + node.GetName() + "\" is not a channel frequency node");
+    return *freq;
 }
 
 // A code text followed by "L" when its long flag is set and the code is not 0.
-std::string WithLong(const CNode& f, const char* code, const char* flag) {
-    std::string text = Text(f, code);
-    if (Int(f, flag) == 1 && Int(f, code) != 0) text += "L";
+std::string WithLong(const CNode& code, const CNode& flag) {
+    std::string text = code.GetText();
+    if (flag.GetInt() == 1 && code.GetInt() != 0) text += "L";
     return text;
 }
 
-std::string Joined(const CNode& f, const char* prefix, int count) {
+std::string Joined(const RowNodes& f, int first, int count) {
     std::string text;
-    for (int k = 1; k <= count; ++k) text += Text(f, prefix + std::to_string(k));
+    for (int k = 0; k < count; ++k) text += f[static_cast<size_t>(first + k)]->GetText();
     return text;
 }
 
@@ -137,52 +139,54 @@ std::vector<std::string> CT7ZRMchSheetForm::RowTexts(CNode& mch, int row) const 
     if (Num(mch, "PrioB") == n) cells[1] += "B";
     if (Num(mch, "Emr") == n) cells[1] += "E";
 
-    const CNode& f = MchFields(mch, n);
-    if (Int(f, "ChOn") == 0) return cells;
-    cells[2] = Text(f, "InhCh");
-    cells[3] = MchFreq(f, "FreqRx").SnapText();
-    cells[4] = MchFreq(f, "FreqTx").SnapText();
+    const RowNodes f = ResolveMchFields(MchFields(mch, n));
+    if (f[kChOn]->GetInt() == 0) return cells;
+    cells[2] = f[kInhCh]->GetText();
+    cells[3] = Freq(*f[kFreqRx]).SnapText();
+    cells[4] = Freq(*f[kFreqTx]).SnapText();
     if (EqualsNoCase(cells[4], cells[3])) cells[4] = kSameAsRx;
-    cells[5] = Text(f, "InhTx");
-    const CNode& toneRx = MchChild(f, "CTonRx");
-    const CNode& toneTx = MchChild(f, "CTonTx");
+    cells[5] = f[kInhTx]->GetText();
+    const CNode& toneRx = *f[kCTonRx];
+    const CNode& toneTx = *f[kCTonTx];
     cells[6] = ToneText(toneRx);
     cells[7] = toneTx.GetInt() == toneRx.GetInt() ? kSameAsRx : ToneText(toneTx);
-    GetChildString(&f, "Text", cells[8]);
-    cells[9] = Text(f, "WidNar");
-    cells[10] = Text(f, "Compand");
-    cells[11] = SmarTrunk(mch) != 0 ? "---" : Text(f, "PwrSave");
-    cells[12] = Text(f, "TOT");
-    cells[13] = Text(f, "RfPwr");
-    cells[14] = Text(f, edition_ == kEditionPMR ? "LockoutP" : "LockoutL");
-    cells[15] = Joined(f, "ScnLst", 10);
-    if (Text(f, "ScnInc") == "Inhibit") cells[15] = "(" + cells[15] + ")";
+    const auto* text = dynamic_cast<const CStringNode*>(f[kText]);
+    if (!text) throw std::logic_error("\"Text\" is not a text node");
+    cells[8] = text->GetString();
+    cells[9] = f[kWidNar]->GetText();
+    cells[10] = f[kCompand]->GetText();
+    cells[11] = SmarTrunk(mch) != 0 ? "---" : f[kPwrSave]->GetText();
+    cells[12] = f[kTOT]->GetText();
+    cells[13] = f[kRfPwr]->GetText();
+    cells[14] = f[edition_ == kEditionPMR ? kLockoutP : kLockoutL]->GetText();
+    cells[15] = Joined(f, kScnLst1, 10);
+    if (f[kScnInc]->GetText() == "Inhibit") cells[15] = "(" + cells[15] + ")";
 
     if (edition_ != kEditionPMR) {
-        cells[16] = Text(f, "AutoResetL");
-        cells[17] = Text(f, "2Ton");
-        cells[18] = Text(f, "LogInOfL");
-        cells[19] = Text(f, "ScrmOn");
-        cells[20] = std::to_string(Int(f, "ScrmCode"));
+        cells[16] = f[kAutoResetL]->GetText();
+        cells[17] = f[k2Ton]->GetText();
+        cells[18] = f[kLogInOfL]->GetText();
+        cells[19] = f[kScrmOn]->GetText();
+        cells[20] = std::to_string(f[kScrmCode]->GetInt());
         return cells;
     }
-    cells[16] = Text(f, "Moni");
-    cells[17] = Text(f, "Sel");
-    cells[18] = Text(f, "Call");
-    cells[19] = Text(f, "PTT");
-    cells[20] = Text(f, "LogInOfP");
-    cells[21] = Text(f, "AutoResetP");
+    cells[16] = f[kMoni]->GetText();
+    cells[17] = f[kSel]->GetText();
+    cells[18] = f[kCall]->GetText();
+    cells[19] = f[kPTT]->GetText();
+    cells[20] = f[kLogInOfP]->GetText();
+    cells[21] = f[kAutoResetP]->GetText();
     if (cells[21] == "Timer A Inact") cells[21] = "Timer AI";
     if (cells[21] == "Timer B Inact") cells[21] = "Timer BI";
-    cells[22] = Text(f, "Mute");
-    cells[23] = Text(f, "Form");
-    cells[24] = WithLong(f, "RPT", "RPTLng");
-    cells[25] = WithLong(f, "STN", "STNLng");
-    cells[26] = WithLong(f, "Id", "IdLng");
-    cells[27] = Text(f, "IdPos");
-    cells[28] = Joined(f, "RxCNo", 8);
-    cells[29] = Text(f, "ScrmOn");
-    cells[30] = std::to_string(Int(f, "ScrmCode"));
+    cells[22] = f[kMute]->GetText();
+    cells[23] = f[kForm]->GetText();
+    cells[24] = WithLong(*f[kRPT], *f[kRPTLng]);
+    cells[25] = WithLong(*f[kSTN], *f[kSTNLng]);
+    cells[26] = WithLong(*f[kId], *f[kIdLng]);
+    cells[27] = f[kIdPos]->GetText();
+    cells[28] = Joined(f, kRxCNo1, 8);
+    cells[29] = f[kScrmOn]->GetText();
+    cells[30] = std::to_string(f[kScrmCode]->GetInt());
     return cells;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include <string_view>
+
 QColor ColorOf(int colorRef) {
     if (colorRef == -1) return {};
     auto c = static_cast<unsigned>(colorRef);
@@ -33,9 +35,11 @@ void CListModel::ResetRows(int count) {
 void CListModel::SetCellText(int row, int column, const std::string& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
     std::string& cell = rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
-    std::string cut = text.substr(0, kMaxCellText);
+    const std::string_view cut = std::string_view(text).substr(0, kMaxCellText);
     if (cell == cut) return;
-    cell = std::move(cut);
+    cell.assign(cut);
+    // Inside ChangeAllRows the whole table is one change.
+    if (signalsBlocked()) return;
     QModelIndex at = index(row, column);
     emit dataChanged(at, at, {Qt::DisplayRole});
 }

@@ -141,11 +141,20 @@ void CListSheet::ReadColumnWidths(bool clamp) {
 
 void CListSheet::OnInitialUpdate() {
     CTableView::OnInitialUpdate();
-    if (rowCount_ > 0) scrollTo(Model().index(0, 0));
+    if (rowCount_ > 0) ScrollIntoView(Model().index(0, 0));
+}
+
+bool CListSheet::IsShown() const {
+    return !GetFrame() || GetFrame()->IsShownView(this);
 }
 
 void CListSheet::OnUpdate(CView* sender, CView* hint) {
-    if (!sender) ReloadAllRows();
+    if (!sender) {
+        if (IsShown() && (!hint || hint == this))
+            ReloadAllRows();
+        else
+            stale_ = true;
+    }
     if (hint == this) {
         ReadColumnWidths(false);
         UpdateStatusText();
@@ -153,12 +162,17 @@ void CListSheet::OnUpdate(CView* sender, CView* hint) {
 }
 
 void CListSheet::ReloadAllRows() {
+    stale_ = false;
     Model().ChangeAllRows([this] {
         for (int row = 0; row < rowCount_; ++row) LoadRow(row);
     });
     int selected = GetSelectedRow();
-    if (selected >= 0) scrollTo(Model().index(selected, 0));
+    if (selected >= 0) ScrollIntoView(Model().index(selected, 0));
     UpdateStatusText();
+}
+
+void CListSheet::ReloadIfStale() {
+    if (stale_) ReloadAllRows();
 }
 
 void CListSheet::ReloadRow(int row) {
@@ -185,7 +199,7 @@ void CListSheet::SelectRow(int row) {
     }
     QModelIndex index = Model().index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
+    ScrollIntoView(index);
 }
 
 void CListSheet::SetCellText(int row, int column, const std::string& text) {

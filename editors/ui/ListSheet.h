@@ -47,8 +47,12 @@ public:
 
     // CTableView: the document and the list frame.
     void OnInitialUpdate() override;
+    // A change of the document (no sender) reloads the rows of the shown sheet at once; any other
+    // sheet, and the one the list frame is about to show (hint), is marked stale and reloads when it
+    // is shown (ReloadIfStale).
     void OnUpdate(CView* sender, CView* hint) override;
     void ReloadAllRows() override;
+    void ReloadIfStale() override;
     void PrintList(CPrinterDC& dc, CRect area) override;
     std::string GetPrintTitle() const override;
 
@@ -118,6 +122,8 @@ private:
     void OnEditItemReturn();
     void PrintListPage(CPrinterDC& dc, CRect body, int firstRow, int endRow, int firstColumn, int endColumn);
     bool HasRow() const { return GetSelectedRow() >= 0; }
+    // Whether the list frame shows this sheet (a sheet without a frame counts as shown).
+    bool IsShown() const;
     bool CanRowCommand() const { return HasRow() && rowCommands_; }
 
     const SheetDescriptor& descriptor_;
@@ -129,4 +135,6 @@ private:
     int rowCommands_ = 1;
     std::string clipboardFormat_;
     bool applyingWidths_ = false;
+    // The rows were not loaded since the document last changed.
+    bool stale_ = true;
 };

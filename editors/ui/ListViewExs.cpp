@@ -141,10 +141,14 @@ void CListViewExs::drawRow(QPainter* painter, const QStyleOptionViewItem& option
     cell.palette = p;
     cell.font = font();
     cell.fontMetrics = fontMetrics();
+    // Only the cells in view are drawn: the others would be measured and laid out for nothing.
+    const QRect shown =
+        painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : viewport()->rect();
     for (int column = 0; column < columns; ++column) {
         if (header()->isSectionHidden(column)) continue;
         cell.rect = QRect(header()->sectionViewportPosition(column), option.rect.top(),
                           header()->sectionSize(column), option.rect.height());
+        if (cell.rect.right() < shown.left() || cell.rect.left() > shown.right()) continue;
         itemDelegate()->paint(painter, cell, model_.index(row, column));
     }
 
@@ -163,8 +167,29 @@ void CListViewExs::SelectCurrentRow() {
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void CListViewExs::ScrollIntoView(const QModelIndex& index) {
+    if (isVisible()) {
+        scrollPending_ = QPersistentModelIndex();
+        scrollTo(index);
+        return;
+    }
+    scrollPending_ = index;
+}
+
+void CListViewExs::showEvent(QShowEvent* event) {
+    QTreeView::showEvent(event);
+    if (!scrollPending_.isValid()) return;
+    const QModelIndex index = scrollPending_;
+    scrollPending_ = QPersistentModelIndex();
+    scrollTo(index);
+}
+
 void CListViewExs::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTreeView::currentChanged(current, previous);
+    // A hidden list has no rows on screen to repaint; the tree view would lay out all of them first.
+    if (isVisible())
+        QTreeView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
     SelectCurrentRow();
 }
 

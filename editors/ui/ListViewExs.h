@@ -40,6 +40,8 @@ public:
     // The rectangle of a cell in viewport coordinates.
     QRect CellRect(int row, int column) const;
     void RepaintSelectedItems();
+    // scrollTo, or for a hidden list when it is shown: a hidden list is not laid out for nothing.
+    void ScrollIntoView(const QModelIndex& index);
 
     int GetCurrentColumn() const { return currentColumn_; }
     void SetCurrentColumn(int column) { currentColumn_ = column; }
@@ -56,6 +58,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SelectCurrentRow();
@@ -64,4 +67,6 @@ private:
     CListCellDelegate delegate_;
     int currentColumn_ = 1;
     bool clientWidth_ = true;
+    // What a hidden list scrolls into view when it is shown.
+    QPersistentModelIndex scrollPending_;
 };

@@ -7,6 +7,7 @@
 #include "model/sections/TwoToneSection.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -185,17 +186,6 @@ void EncodeDigitFlags(CMemoryImage& image, uint32_t address, const CNode& parent
         image.SetBit(address, 7 - j, ChildOf(parent, prefix + std::to_string(j + 1)).GetInt() == 1);
 }
 
-void BuildBeepTexts(CNumNode& node) {
-    CTreeBuilder::AddTexts(node, {{"Null", 0},
-                                  {"OFF", 1},
-                                  {"Pi(single)", 2},
-                                  {"PiPi(single)", 3},
-                                  {"PiRo(single)", 4},
-                                  {"Pi(repeat)", 5},
-                                  {"PiPi(repeat)", 6},
-                                  {"PiRo(repeat)", 7}});
-}
-
 const OwnedBits kFiveToneOwned[] = {
     {0x009B, 2, 0xFE},  // common: DspDigit1-7, CompDigit1-7
     {0x009D, 3, 0xFF},  // common: SpcTonGrp, SpcTonRep, SpcTonLnk2
@@ -231,37 +221,50 @@ const OwnedBits kFiveToneOwned[] = {
 } // namespace
 
 void Build5ToneNodes(CTreeBuilder& b, CNode* top) {
+    // The entries' tables, made once for all entries.
+    const CListValue::SharedTexts offOn = CTreeBuilder::Texts({{"OFF", 0}, {"ON", 1}});
+    const CListValue::SharedTexts bell =
+        CTreeBuilder::Texts({{"Null", 0}, {"OFF", 1}, {"ON", 2}, {"Blink", 3}});
+    const CListValue::SharedTexts emrCanc = CTreeBuilder::Texts({{"Null", 0}, {"Cancel", 1}});
+    const CListValue::SharedTexts abc = [] {
+        CListValue::TextTable texts{{"OFF", 0}, {"STN", 128}, {"SGL", 255}};
+        for (int i = 1; i <= 32; ++i) texts.emplace_back(std::to_string(i), i);
+        return CTreeBuilder::Texts(std::move(texts));
+    }();
+    const CListValue::SharedTexts& beep = RxBeepTexts();
+    const CListValue::SharedTexts audMode = CTreeBuilder::Texts({{"Null", 0}, {"IN_A", 1}, {"Aud", 2}});
+    const CListValue::SharedTexts stun = CTreeBuilder::Texts({{"OFF", 0}, {"Kill", 1}, {"Stun", 2}});
+    const CListValue::SharedTexts scan = CTreeBuilder::Texts({{"Null", 0}, {"Cancel", 1}, {"Start", 2}});
+    std::array<CListValue::SharedTexts, kCodeDigits> digits;
+    for (int d = 1; d <= kCodeDigits; ++d)
+        digits[d - 1] = CTreeBuilder::Texts(CListValue::TextTable{{"_", 0}, {std::to_string(d), 1}});
+
     CNode* rx = b.Group(top, "RXCodeCH");
     for (int n = 1; n <= kRxEntries; ++n) {
         CNode* entry = b.Group(rx, EntryName(n, kRxEntries));
         b.Str(entry, "RxCode");
         b.Str(entry, "Text");
-        b.Bit(entry, "IdDec", {{"OFF", 0}, {"ON", 1}});
-        b.Num(entry, "Bell", 0, 0, 0, 255, {{"Null", 0}, {"OFF", 1}, {"ON", 2}, {"Blink", 3}});
-        b.Bit(entry, "EmrCanc", {{"Null", 0}, {"Cancel", 1}});
-        CNumNode* abc = b.Num(entry, "ABC", 0, 0, 0, 255, {{"OFF", 0}, {"STN", 128}, {"SGL", 255}});
-        for (int i = 1; i <= 32; ++i) abc->AddText(i, std::to_string(i));
-        BuildBeepTexts(*b.Num(entry, "Beep", 0, 0, 0, 255));
-        b.Bit(entry, "AutTx", {{"OFF", 0}, {"ON", 1}});
-        b.Num(entry, "AudMode", 0, 0, 0, 255, {{"Null", 0}, {"IN_A", 1}, {"Aud", 2}});
-        b.Num(entry, "Stun", 0, 0, 0, 255, {{"OFF", 0}, {"Kill", 1}, {"Stun", 2}});
-        b.Num(entry, "Scan", 0, 0, 0, 255, {{"Null", 0}, {"Cancel", 1}, {"Start", 2}});
+        b.Bit(entry, "IdDec", offOn);
+        b.Num(entry, "Bell", 0, 0, 0, 255, bell);
+        b.Bit(entry, "EmrCanc", emrCanc);
+        b.Num(entry, "ABC", 0, 0, 0, 255, abc);
+        b.Num(entry, "Beep", 0, 0, 0, 255, beep);
+        b.Bit(entry, "AutTx", offOn);
+        b.Num(entry, "AudMode", 0, 0, 0, 255, audMode);
+        b.Num(entry, "Stun", 0, 0, 0, 255, stun);
+        b.Num(entry, "Scan", 0, 0, 0, 255, scan);
     }
 
     CNode* tx = b.Group(top, "TXCodeCH");
     for (int n = 1; n <= kTxEntries; ++n) {
         CNode* entry = b.Group(tx, "CH" + std::to_string(n));
         b.Str(entry, "TxCode");
-        for (int d = 1; d <= kCodeDigits; ++d) {
-            CBitNode* digit = b.Bit(entry, "InpDigit" + std::to_string(d));
-            digit->AddText(0, "_");
-            digit->AddText(1, std::to_string(d));
-        }
+        for (int d = 1; d <= kCodeDigits; ++d) b.Bit(entry, "InpDigit" + std::to_string(d), digits[d - 1]);
         b.Str(entry, "Text");
-        b.Bit(entry, "UpDate", {{"OFF", 0}, {"ON", 1}});
-        b.Bit(entry, "ABCDec", {{"OFF", 0}, {"ON", 1}});
-        b.Bit(entry, "ABCAud", {{"OFF", 0}, {"ON", 1}});
-        b.Bit(entry, "Sel", {{"OFF", 0}, {"ON", 1}});
+        b.Bit(entry, "UpDate", offOn);
+        b.Bit(entry, "ABCDec", offOn);
+        b.Bit(entry, "ABCAud", offOn);
+        b.Bit(entry, "Sel", offOn);
     }
 
     CNode* rxCom = b.Group(top, "RxCodeCom");

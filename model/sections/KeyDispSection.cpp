@@ -238,12 +238,13 @@ std::string KeyNode(const char* key, const char* mode) {
     return std::string("Key") + key + mode;
 }
 
-CNumNode* AddList(CTreeBuilder& b, CNode* group, const std::string& name, std::span<const KeyListEntry> list,
-                  bool positions) {
-    CNumNode* node = b.Num(group, name, 0, 0, 0, 255);
+// A key list's texts: valued by list position, or by function code.
+CListValue::SharedTexts KeyTexts(std::span<const KeyListEntry> list, bool positions) {
+    CListValue::TextTable texts;
     int position = 0;
-    for (const KeyListEntry& entry : list) node->AddText(positions ? position++ : entry.code, entry.text);
-    return node;
+    for (const KeyListEntry& entry : list)
+        texts.emplace_back(entry.text, positions ? position++ : entry.code);
+    return CListValue::MakeTexts(std::move(texts));
 }
 
 const OwnedBits kKeyDispOwned[] = {
@@ -307,11 +308,14 @@ std::span<const char* const> KeyNamesNodeOrder() {
 void BuildKeyDispNodes(CTreeBuilder& b, CNode* commonSet) {
     CNode* g = b.Group(commonSet, "KeyDisp");
     // The selection lists are list sources for the editors (value = list position); no codec uses them.
-    AddList(b, g, "Key_Conv_LMR", kListLmrConv, true);
-    AddList(b, g, "Key_Conv_PMR", kListPmrConv, true);
-    for (const char* key : kKeysNodeOrder) AddList(b, g, KeyNode(key, "Conv"), kListPmrConv, false);
-    AddList(b, g, "Key_SmTr", kListSmTr, true);
-    for (const char* key : kKeysNodeOrder) AddList(b, g, KeyNode(key, "SmTr"), kListSmTr, false);
+    b.Num(g, "Key_Conv_LMR", 0, 0, 0, 255, KeyTexts(kListLmrConv, true));
+    b.Num(g, "Key_Conv_PMR", 0, 0, 0, 255, KeyTexts(kListPmrConv, true));
+    // Every key of a mode reads one table.
+    const CListValue::SharedTexts conv = KeyTexts(kListPmrConv, false);
+    for (const char* key : kKeysNodeOrder) b.Num(g, KeyNode(key, "Conv"), 0, 0, 0, 255, conv);
+    b.Num(g, "Key_SmTr", 0, 0, 0, 255, KeyTexts(kListSmTr, true));
+    const CListValue::SharedTexts smTr = KeyTexts(kListSmTr, false);
+    for (const char* key : kKeysNodeOrder) b.Num(g, KeyNode(key, "SmTr"), 0, 0, 0, 255, smTr);
     b.Bit(g, "RFPwrSel", {{"MR CH individual", 0}, {"Override", 1}});
     b.Bit(g, "MRCodeDisp", {{"MR CH", 0}, {"MR CH+TX CODE CH", 1}});
     b.Num(g, "RotSel", 0, 0, 0, 255, {{"MR CH", 0}, {"MR CH(Home)", 1}, {"Bank", 2}});

@@ -30,50 +30,9 @@ constexpr int kScanLists = 10;
 constexpr int kRxCodes = 8;
 constexpr int kMaxChannel = 256;
 
-// The children of a channel slot, in construction order; the codec finds them by these positions
-// (checked against the names).
-enum SlotChild : int {
-    kChOn,
-    kFreqRx,
-    kInhCh,
-    kFreqTx,
-    kInhTx,
-    kCTonRx,
-    kCTonTx,
-    kText,
-    kWidNar,
-    kCompand,
-    kPwrSave,
-    kTOT,
-    kRfPwr,
-    kLockoutL,
-    kLockoutP,
-    kScnLst1,
-    kScnInc = kScnLst1 + kScanLists,
-    kAutoResetL,
-    kAutoResetP,
-    k2Ton,
-    kLogInOfL,
-    kLogInOfP,
-    kScrmOn,
-    kScrmCode,
-    kMoni,
-    kSel,
-    kCall,
-    kPTT,
-    kMute,
-    kForm,
-    kRPT,
-    kRPTLng,
-    kSTN,
-    kSTNLng,
-    kId,
-    kIdLng,
-    kIdPos,
-    kRxCNo1,
-    kSlotChildCount = kRxCNo1 + kRxCodes,
-    kNoChild = -1,
-};
+using namespace mchslot;
+constexpr int kSlotChildCount = kCount;
+constexpr int kNoChild = -1; // a record field without a node
 static_assert(kSlotChildCount == 54);
 
 const std::array<std::string, kSlotChildCount>& SlotChildNames() {
@@ -257,14 +216,10 @@ CNode& ChildAt(const CNode& parent, size_t hint, std::string_view name) {
     return ChildOf(parent, name);
 }
 
-// The 54 setting nodes of a channel, resolved once.
-using SlotFields = std::array<CNode*, kSlotChildCount>;
+using SlotFields = MchSlotFields;
 
 SlotFields ResolveFields(const CNode& fields) {
-    SlotFields nodes{};
-    const auto& names = SlotChildNames();
-    for (int i = 0; i < kSlotChildCount; ++i) nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
-    return nodes;
+    return ResolveMchFields(fields);
 }
 
 // The channel slots "CH0".."CH256" under "Mch".
@@ -382,83 +337,113 @@ void EncodeChannel(const CodecContext& ctx, const CNode& fields, int a) {
 
 // ---- tree -------------------------------------------------------------------------------------
 
+// The texts of a slot's children, made once and read by all 257 slots.
+struct SlotTexts {
+    using Shared = CListValue::SharedTexts;
+    Shared offOn = CTreeBuilder::Texts({{"OFF", 0}, {"ON", 1}});
+    Shared widNar = CTreeBuilder::Texts({{"Wide", 0}, {"Narrow", 1}});
+    Shared rfPwr = CTreeBuilder::Texts({{"Low1", 0}, {"Low2", 1}, {"High", 2}});
+    Shared lockoutL = CTreeBuilder::Texts({{"OFF", 0}, {"Busy", 1}, {"Rpt", 2}});
+    Shared lockoutP = CTreeBuilder::Texts({{"OFF", 0}, {"Busy", 1}, {"Rpt1", 2}, {"Rpt2", 3}});
+    std::array<Shared, kScanLists> scanLists = [] {
+        std::array<Shared, kScanLists> lists;
+        for (int k = 1; k <= kScanLists; ++k)
+            lists[k - 1] = CTreeBuilder::Texts(CListValue::TextTable{{"_", 0}, {std::to_string(k % 10), 1}});
+        return lists; // list 10 shows "0"
+    }();
+    Shared scnInc = CTreeBuilder::Texts({{"Enable", 1}, {"Inhibit", 0}});
+    Shared autoResetL = CTreeBuilder::Texts({{"Timer A", 0}, {"Timer B", 1}});
+    Shared autoResetP =
+        CTreeBuilder::Texts({{"Timer A", 0}, {"Timer B", 1}, {"Timer A Inact", 2}, {"Timer B Inact", 3}});
+    Shared twoTon = CTreeBuilder::Texts({{"OFF", 0}, {"1", 1}, {"2", 2}, {"3", 3}});
+    Shared logInOfL = CTreeBuilder::Texts({{"OFF", 0}, {"L-IN", 1}, {"L-OFF", 2}, {"Both", 3}});
+    Shared logInOfP = CTreeBuilder::Texts({{"OFF", 0},
+                                           {"L-IN", 1},
+                                           {"L-INA", 2},
+                                           {"L-INI", 3},
+                                           {"L-OFF", 4},
+                                           {"L-OFFA", 5},
+                                           {"Both", 6},
+                                           {"BothA1", 7},
+                                           {"BothA2", 8}});
+    Shared scrmOn = CTreeBuilder::Texts({{"OFF", 0}, {"ON", 1}, {"INH", 2}});
+    Shared moni = CTreeBuilder::Texts({{"OFF", 0},
+                                       {"Aud", 1},
+                                       {"In A", 2},
+                                       {"In A+R1", 3},
+                                       {"In A+R2", 4},
+                                       {"Both", 5},
+                                       {"Both+R1", 6},
+                                       {"Both+R2", 7}});
+    Shared sel = CTreeBuilder::Texts({{"OFF", 0}, {"Aud", 1}, {"In A", 2}});
+    Shared offAud = CTreeBuilder::Texts({{"OFF", 0}, {"Aud", 1}});
+    Shared mute = CTreeBuilder::Texts({{"CONT", 0}, {"SGL", 1}});
+    Shared form = CTreeBuilder::Texts({{"USER", 0},
+                                       {"CCIR", 1},
+                                       {"ZVEI1", 2},
+                                       {"ZVEI2", 3},
+                                       {"DZVEI", 4},
+                                       {"EEA", 5},
+                                       {"EEA2", 6},
+                                       {"DAPL", 7},
+                                       {"EIA", 8},
+                                       {"DTMF", 9}});
+    Shared offNumbers = CTreeBuilder::OffNumbers(32);
+    Shared idPos = CTreeBuilder::Texts({{"OFF", 0}, {"BTM", 1}, {"TOP", 2}});
+    std::array<Shared, kRxCodes> rxCodes = [] {
+        std::array<Shared, kRxCodes> codes;
+        for (int k = 1; k <= kRxCodes; ++k)
+            codes[k - 1] = CTreeBuilder::Texts(CListValue::TextTable{{"_", 0}, {std::to_string(k), 1}});
+        return codes;
+    }();
+};
+
+const SlotTexts& SlotTextTables() {
+    static const SlotTexts texts;
+    return texts;
+}
+
 void BuildSlot(CTreeBuilder& b, CNode* slot) {
-    const TextList offOn = {{"OFF", 0}, {"ON", 1}};
+    const SlotTexts& t = SlotTextTables();
     const auto& names = SlotChildNames();
-    b.Bit(slot, names[kChOn], offOn);
+    b.Bit(slot, names[kChOn], t.offOn);
     b.Add<CT7ZRMchFreqNode>(slot, names[kFreqRx]);
-    b.Bit(slot, names[kInhCh], offOn);
+    b.Bit(slot, names[kInhCh], t.offOn);
     b.Add<CT7ZRMchFreqNode>(slot, names[kFreqTx]);
-    b.Bit(slot, names[kInhTx], offOn);
-    CTreeBuilder::AddToneTable(*b.Num(slot, names[kCTonRx], 0, 0, 0, 5000));
-    CTreeBuilder::AddToneTable(*b.Num(slot, names[kCTonTx], 0, 0, 0, 5000));
+    b.Bit(slot, names[kInhTx], t.offOn);
+    b.Num(slot, names[kCTonRx], 0, 0, 0, 5000, CTreeBuilder::ToneTexts());
+    b.Num(slot, names[kCTonTx], 0, 0, 0, 5000, CTreeBuilder::ToneTexts());
     b.Str(slot, names[kText]);
-    b.Bit(slot, names[kWidNar], {{"Wide", 0}, {"Narrow", 1}});
-    b.Bit(slot, names[kCompand], offOn);
-    b.Bit(slot, names[kPwrSave], offOn);
-    b.Bit(slot, names[kTOT], offOn);
-    b.Num(slot, names[kRfPwr], 0, 0, 0, 255, {{"Low1", 0}, {"Low2", 1}, {"High", 2}});
-    b.Num(slot, names[kLockoutL], 0, 0, 0, 255, {{"OFF", 0}, {"Busy", 1}, {"Rpt", 2}});
-    b.Num(slot, names[kLockoutP], 0, 0, 0, 255, {{"OFF", 0}, {"Busy", 1}, {"Rpt1", 2}, {"Rpt2", 3}});
-    for (int k = 1; k <= kScanLists; ++k) {
-        CBitNode* list = b.Bit(slot, names[kScnLst1 + k - 1]);
-        list->AddText(0, "_");
-        list->AddText(1, std::to_string(k % 10)); // list 10 shows "0"
-    }
-    b.Bit(slot, names[kScnInc], {{"Enable", 1}, {"Inhibit", 0}});
-    b.Bit(slot, names[kAutoResetL], {{"Timer A", 0}, {"Timer B", 1}});
-    b.Num(slot, names[kAutoResetP], 0, 0, 0, 255,
-          {{"Timer A", 0}, {"Timer B", 1}, {"Timer A Inact", 2}, {"Timer B Inact", 3}});
-    b.Num(slot, names[k2Ton], 0, 0, 0, 255, {{"OFF", 0}, {"1", 1}, {"2", 2}, {"3", 3}});
-    b.Num(slot, names[kLogInOfL], 0, 0, 0, 255, {{"OFF", 0}, {"L-IN", 1}, {"L-OFF", 2}, {"Both", 3}});
-    b.Num(slot, names[kLogInOfP], 0, 0, 0, 255,
-          {{"OFF", 0},
-           {"L-IN", 1},
-           {"L-INA", 2},
-           {"L-INI", 3},
-           {"L-OFF", 4},
-           {"L-OFFA", 5},
-           {"Both", 6},
-           {"BothA1", 7},
-           {"BothA2", 8}});
-    b.Num(slot, names[kScrmOn], 0, 0, 0, 255, {{"OFF", 0}, {"ON", 1}, {"INH", 2}});
+    b.Bit(slot, names[kWidNar], t.widNar);
+    b.Bit(slot, names[kCompand], t.offOn);
+    b.Bit(slot, names[kPwrSave], t.offOn);
+    b.Bit(slot, names[kTOT], t.offOn);
+    b.Num(slot, names[kRfPwr], 0, 0, 0, 255, t.rfPwr);
+    b.Num(slot, names[kLockoutL], 0, 0, 0, 255, t.lockoutL);
+    b.Num(slot, names[kLockoutP], 0, 0, 0, 255, t.lockoutP);
+    for (int k = 0; k < kScanLists; ++k) b.Bit(slot, names[kScnLst1 + k], t.scanLists[k]);
+    b.Bit(slot, names[kScnInc], t.scnInc);
+    b.Bit(slot, names[kAutoResetL], t.autoResetL);
+    b.Num(slot, names[kAutoResetP], 0, 0, 0, 255, t.autoResetP);
+    b.Num(slot, names[k2Ton], 0, 0, 0, 255, t.twoTon);
+    b.Num(slot, names[kLogInOfL], 0, 0, 0, 255, t.logInOfL);
+    b.Num(slot, names[kLogInOfP], 0, 0, 0, 255, t.logInOfP);
+    b.Num(slot, names[kScrmOn], 0, 0, 0, 255, t.scrmOn);
     b.Num(slot, names[kScrmCode], 0, 0, 0, 255);
-    b.Num(slot, names[kMoni], 0, 0, 0, 255,
-          {{"OFF", 0},
-           {"Aud", 1},
-           {"In A", 2},
-           {"In A+R1", 3},
-           {"In A+R2", 4},
-           {"Both", 5},
-           {"Both+R1", 6},
-           {"Both+R2", 7}});
-    b.Num(slot, names[kSel], 0, 0, 0, 255, {{"OFF", 0}, {"Aud", 1}, {"In A", 2}});
-    b.Num(slot, names[kCall], 0, 0, 0, 255, {{"OFF", 0}, {"Aud", 1}});
-    b.Num(slot, names[kPTT], 0, 0, 0, 255, {{"OFF", 0}, {"Aud", 1}});
-    b.Num(slot, names[kMute], 0, 0, 0, 255, {{"CONT", 0}, {"SGL", 1}});
-    b.Num(slot, names[kForm], 0, 0, 0, 255,
-          {{"USER", 0},
-           {"CCIR", 1},
-           {"ZVEI1", 2},
-           {"ZVEI2", 3},
-           {"DZVEI", 4},
-           {"EEA", 5},
-           {"EEA2", 6},
-           {"DAPL", 7},
-           {"EIA", 8},
-           {"DTMF", 9}});
-    CTreeBuilder::AddOffNumbers(*b.Num(slot, names[kRPT], 0, 0, 0, 32), 32);
-    b.Bit(slot, names[kRPTLng], offOn);
-    CTreeBuilder::AddOffNumbers(*b.Num(slot, names[kSTN], 0, 0, 0, 32), 32);
-    b.Bit(slot, names[kSTNLng], offOn);
-    CTreeBuilder::AddOffNumbers(*b.Num(slot, names[kId], 0, 0, 0, 32), 32);
-    b.Bit(slot, names[kIdLng], offOn);
-    b.Num(slot, names[kIdPos], 0, 0, 0, 255, {{"OFF", 0}, {"BTM", 1}, {"TOP", 2}});
-    for (int k = 1; k <= kRxCodes; ++k) {
-        CBitNode* code = b.Bit(slot, names[kRxCNo1 + k - 1]);
-        code->AddText(0, "_");
-        code->AddText(1, std::to_string(k));
-    }
+    b.Num(slot, names[kMoni], 0, 0, 0, 255, t.moni);
+    b.Num(slot, names[kSel], 0, 0, 0, 255, t.sel);
+    b.Num(slot, names[kCall], 0, 0, 0, 255, t.offAud);
+    b.Num(slot, names[kPTT], 0, 0, 0, 255, t.offAud);
+    b.Num(slot, names[kMute], 0, 0, 0, 255, t.mute);
+    b.Num(slot, names[kForm], 0, 0, 0, 255, t.form);
+    b.Num(slot, names[kRPT], 0, 0, 0, 32, t.offNumbers);
+    b.Bit(slot, names[kRPTLng], t.offOn);
+    b.Num(slot, names[kSTN], 0, 0, 0, 32, t.offNumbers);
+    b.Bit(slot, names[kSTNLng], t.offOn);
+    b.Num(slot, names[kId], 0, 0, 0, 32, t.offNumbers);
+    b.Bit(slot, names[kIdLng], t.offOn);
+    b.Num(slot, names[kIdPos], 0, 0, 0, 255, t.idPos);
+    for (int k = 0; k < kRxCodes; ++k) b.Bit(slot, names[kRxCNo1 + k], t.rxCodes[k]);
 }
 
 // What the channel editors start a new channel from.
@@ -492,6 +477,13 @@ const OwnedBits kMchOwned[] = {
 };
 
 } // namespace
+
+MchSlotFields ResolveMchFields(const CNode& fields) {
+    MchSlotFields nodes{};
+    const auto& names = SlotChildNames();
+    for (int i = 0; i < kSlotChildCount; ++i) nodes[i] = &ChildAt(fields, static_cast<size_t>(i), names[i]);
+    return nodes;
+}
 
 void BuildMchNodes(CTreeBuilder& b, CNode* mch) {
     for (int i = 0; i <= kBanks; ++i) b.Num(mch, "BnkSet" + std::to_string(i), 0, 0, 0, kMaxChannel);

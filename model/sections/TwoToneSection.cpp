@@ -151,6 +151,18 @@ void FitTwoToneWindows(CT7ZR2TonRxCodeChNode& entry) {
     entry.GetSecond()->SetInt(WindowCentre(*entry.GetSecondLo(), *entry.GetSecondHi()));
 }
 
+const CListValue::SharedTexts& RxBeepTexts() {
+    static const CListValue::SharedTexts texts = CTreeBuilder::Texts({{"Null", 0},
+                                                                      {"OFF", 1},
+                                                                      {"Pi(single)", 2},
+                                                                      {"PiPi(single)", 3},
+                                                                      {"PiRo(single)", 4},
+                                                                      {"Pi(repeat)", 5},
+                                                                      {"PiPi(repeat)", 6},
+                                                                      {"PiRo(repeat)", 7}});
+    return texts;
+}
+
 void Build2ToneNodes(CTreeBuilder& b, CNode* top) {
     CNode* rx = b.Group(top, "RXCodeCH");
     for (int n = 1; n <= kRxEntries; ++n) {
@@ -162,15 +174,7 @@ void Build2ToneNodes(CTreeBuilder& b, CNode* top) {
         b.Str(entry, "Text");
         b.Num(entry, "Bell", 0, 0, 0, 255, {{"Null", 0}, {"OFF", 1}, {"ON", 2}, {"Blink", 3}});
         b.Num(entry, "ANS", 0, 0, 0, 255, {{"OFF", 0}, {"ON", 1}});
-        b.Num(entry, "Beep", 0, 0, 0, 255,
-              {{"Null", 0},
-               {"OFF", 1},
-               {"Pi(single)", 2},
-               {"PiPi(single)", 3},
-               {"PiRo(single)", 4},
-               {"Pi(repeat)", 5},
-               {"PiPi(repeat)", 6},
-               {"PiRo(repeat)", 7}});
+        b.Num(entry, "Beep", 0, 0, 0, 255, RxBeepTexts());
         b.Bit(entry, "AutTx", {{"OFF", 0}, {"ON", 1}});
         b.Num(entry, "Stun", 0, 0, 0, 255, {{"OFF", 0}, {"Kill", 1}, {"Stun", 2}});
         b.Num(entry, "Scan", 0, 0, 0, 255, {{"Null", 0}, {"Cancel", 1}, {"Start", 2}});

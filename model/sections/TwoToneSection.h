@@ -19,6 +19,8 @@ void DecodeTwoTone(const CodecContext& ctx);
 void EncodeTwoTone(const CodecContext& ctx);
 // The bits of the image the encoders write.
 std::span<const OwnedBits> TwoToneOwnedBits();
+// The beep texts of an RX code channel, 2-tone and 5-tone alike.
+const CListValue::SharedTexts& RxBeepTexts();
 // One RX code channel, ch = 0..3 in the tree's order: CH1, CH2, CH3, then CHG.
 void DecodeTwoToneRxCode(const CodecContext& ctx, int ch);
 void EncodeTwoToneRxCode(const CodecContext& ctx, int ch);

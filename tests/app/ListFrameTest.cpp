@@ -21,6 +21,7 @@ public:
         if (!sender) log_.push_back(name_ + (hint == this ? " update hinted" : " update"));
     }
     void ReloadAllRows() override { log_.push_back(name_ + " reload"); }
+    void ReloadIfStale() override { log_.push_back(name_ + " reload if stale"); }
 
 private:
     QWidget widget_;
@@ -87,11 +88,12 @@ TEST_F(ListFrameTest, RegisteredSheetsAreUpdatedWithTheShownSheetAsHintThenReloa
     EXPECT_NE(dynamic_cast<CStandInView*>(list->GetView(kViewScanList)), nullptr)
         << "unregistered: a stand-in";
 
+    // The shown sheet is brought up to date once, after the update (which only marks hidden sheets).
     list->ShowView(33);
-    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update hinted", "ctone update", "dtmf reload"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update hinted", "ctone update", "dtmf reload if stale"}));
     log.clear();
     list->ShowViewNoReload(34);
-    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update", "ctone update hinted"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"dtmf update", "ctone update hinted", "ctone reload if stale"}));
     EXPECT_EQ(list->GetCurrentItem(), 34);
 }
 

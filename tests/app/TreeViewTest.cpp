@@ -150,7 +150,7 @@ protected:
 
 TEST_F(TreeViewTest, TheInitialUpdateBuildsTheTreeAndShowsBankOne) {
     EXPECT_EQ(nav.label, "LMR");
-    EXPECT_EQ(nav.shown, (std::vector<int>{1, 1}));
+    EXPECT_EQ(nav.shown, (std::vector<int>{1})); // once: showing it twice loads its rows twice
     EXPECT_EQ(CT7ZRTreeView::NumberOf(tree->currentItem()), 1);
     EXPECT_TRUE(tree->FindItem(kFolderMemory)->isExpanded());
     EXPECT_EQ(tree->ImageOf(tree->FindItem(kFolderMemory)), kImageFolderOpen);

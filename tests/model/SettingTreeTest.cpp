@@ -22,8 +22,7 @@ protected:
 
 std::vector<std::string> ChildNames(const CNode& node) {
     std::vector<std::string> names;
-    for (const CNode* child : node.Children())
-        names.push_back(child->GetName());
+    for (const CNode* child : node.Children()) names.push_back(child->GetName());
     return names;
 }
 
@@ -51,13 +50,10 @@ TEST_F(SettingTree, RootHasTheEightSectionsInOrder) {
 
 TEST_F(SettingTree, MchHoldsHeaderThenTheSlots) {
     std::vector<std::string> expected;
-    for (int i = 0; i <= 16; ++i)
-        expected.push_back("BnkSet" + std::to_string(i));
+    for (int i = 0; i <= 16; ++i) expected.push_back("BnkSet" + std::to_string(i));
     expected.insert(expected.end(), {"PrioA", "PrioB", "Emr"});
-    for (int i = 1; i <= 16; ++i)
-        expected.push_back("SmTr" + std::to_string(i));
-    for (int n = 0; n <= 256; ++n)
-        expected.push_back("CH" + std::to_string(n));
+    for (int i = 1; i <= 16; ++i) expected.push_back("SmTr" + std::to_string(i));
+    for (int n = 0; n <= 256; ++n) expected.push_back("CH" + std::to_string(n));
     EXPECT_EQ(ChildNames(Node("Mch")), expected);
 }
 
@@ -65,14 +61,12 @@ TEST_F(SettingTree, EverySlotHasItsOwn54Children) {
     std::vector<std::string> expected = {"ChOn",    "FreqRx", "InhCh", "FreqTx",   "InhTx",
                                          "CTonRx",  "CTonTx", "Text",  "WidNar",   "Compand",
                                          "PwrSave", "TOT",    "RfPwr", "LockoutL", "LockoutP"};
-    for (int k = 1; k <= 10; ++k)
-        expected.push_back("ScnLst" + std::to_string(k));
+    for (int k = 1; k <= 10; ++k) expected.push_back("ScnLst" + std::to_string(k));
     expected.insert(expected.end(),
                     {"ScnInc",   "AutoResetL", "AutoResetP", "2Ton",   "LogInOfL", "LogInOfP", "ScrmOn",
                      "ScrmCode", "Moni",       "Sel",        "Call",   "PTT",      "Mute",     "Form",
                      "RPT",      "RPTLng",     "STN",        "STNLng", "Id",       "IdLng",    "IdPos"});
-    for (int k = 1; k <= 8; ++k)
-        expected.push_back("RxCNo" + std::to_string(k));
+    for (int k = 1; k <= 8; ++k) expected.push_back("RxCNo" + std::to_string(k));
     ASSERT_EQ(expected.size(), 54u);
 
     std::set<const CNode*> seen;
@@ -93,11 +87,9 @@ TEST_F(SettingTree, EveryBuiltNodeIsInTheTreeOnce) {
     std::vector<std::pair<std::string, const CNode*>> all;
     Walk(root, "", all);
     std::map<const CNode*, int> times;
-    for (const auto& [path, node] : all)
-        ++times[node];
+    for (const auto& [path, node] : all) ++times[node];
     EXPECT_EQ(all.size(), radio.NodeCount());
-    for (const auto& owned : radio.Nodes())
-        EXPECT_EQ(times[owned.get()], 1) << owned->GetName();
+    for (const auto& owned : radio.Nodes()) EXPECT_EQ(times[owned.get()], 1) << owned->GetName();
 }
 
 TEST_F(SettingTree, NoNodeMapsTwoTextsToOneValue) {
@@ -120,6 +112,26 @@ TEST_F(SettingTree, NoNodeMapsTwoTextsToOneValue) {
     EXPECT_GT(tables, 0);
 }
 
+// The 257 slots read one table per field instead of 257 copies, and a text one node gains stays its
+// own.
+TEST_F(SettingTree, ChannelSlotsShareTheirTextTables) {
+    int shared = 0;
+    for (const CNode* child : Node("Mch.CH1").Children()) {
+        const auto* first = dynamic_cast<const CListValue*>(child);
+        if (!first || first->Texts().empty()) continue;
+        ++shared;
+        for (const char* slot : {"Mch.CH0.", "Mch.CH256."}) {
+            const auto& other = dynamic_cast<const CListValue&>(Node(slot + child->GetName()));
+            EXPECT_EQ(&other.Texts(), &first->Texts()) << slot << child->GetName();
+        }
+    }
+    EXPECT_EQ(shared, 50); // all but FreqRx, FreqTx, Text and ScrmCode
+    auto& tone = dynamic_cast<CNumNode&>(Node("Mch.CH5.CTonRx"));
+    tone.AddText(2023, "023N");
+    EXPECT_EQ(tone.Texts().size(), 54u);
+    EXPECT_EQ(dynamic_cast<CNumNode&>(Node("Mch.CH6.CTonRx")).Texts().size(), 53u);
+}
+
 TEST_F(SettingTree, ToneTableHasTheCtcssTonesUserAndOff) {
     const std::vector<std::string> tones = {
         "67.0",  "69.3",  "71.0",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
@@ -128,8 +140,7 @@ TEST_F(SettingTree, ToneTableHasTheCtcssTonesUserAndOff) {
         "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
         "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
     CListValue::TextTable expected;
-    for (size_t i = 0; i < tones.size(); ++i)
-        expected.emplace_back(tones[i], static_cast<int>(i));
+    for (size_t i = 0; i < tones.size(); ++i) expected.emplace_back(tones[i], static_cast<int>(i));
     expected.emplace_back("USER", 51);
     expected.emplace_back("OFF", 1000);
     for (const char* path : {"Mch.CH0.CTonRx", "Mch.CH1.CTonTx", "Mch.CH256.CTonRx"}) {
@@ -158,8 +169,7 @@ struct ChildSpec {
 TEST_F(SettingTree, SlotChildrenHaveTheirRangesAndTexts) {
     const std::string offOn = "OFF=0,ON=1";
     std::string numbers = "OFF=0";
-    for (int i = 1; i <= 32; ++i)
-        numbers += "," + std::to_string(i) + "=" + std::to_string(i);
+    for (int i = 1; i <= 32; ++i) numbers += "," + std::to_string(i) + "=" + std::to_string(i);
     const std::vector<ChildSpec> specs = {
         {"ChOn", 0, 1, "OFF=0,ON=1"},
         {"InhCh", 0, 1, "OFF=0,ON=1"},
@@ -237,12 +247,9 @@ TEST_F(SettingTree, TemplateChannelHasItsValues) {
         {"IdPos", 0},
     };
     CNode& slot = Node("Mch.CH0");
-    for (const auto& [name, value] : values)
-        EXPECT_EQ(ChildOf(slot, name).GetInt(), value) << name;
-    for (int k = 2; k <= 10; ++k)
-        EXPECT_EQ(ChildOf(slot, "ScnLst" + std::to_string(k)).GetInt(), 0) << k;
-    for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(ChildOf(slot, "RxCNo" + std::to_string(k)).GetInt(), 1) << k;
+    for (const auto& [name, value] : values) EXPECT_EQ(ChildOf(slot, name).GetInt(), value) << name;
+    for (int k = 2; k <= 10; ++k) EXPECT_EQ(ChildOf(slot, "ScnLst" + std::to_string(k)).GetInt(), 0) << k;
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(ChildOf(slot, "RxCNo" + std::to_string(k)).GetInt(), 1) << k;
     EXPECT_EQ(ChildOf(slot, "Text").GetText(), "");
     // An ordinary slot keeps its construction values until the first decode.
     EXPECT_EQ(Node("Mch.CH1.Moni").GetInt(), 0);

@@ -57,6 +57,41 @@ TEST(ListValue, TextsKeepTheirOrderAndAValueShowsItsFirstText) {
     EXPECT_EQ(v.FindText("off"), nullptr);
 }
 
+TEST(ListValue, MadeTablesFollowTheRuleOfAddText) {
+    CListValue::SharedTexts made = CListValue::MakeTexts({{"Blink", 2}, {"OFF", 0}, {"ON", 1}, {"Blink", 0}});
+    CListValue added(0, 0, 0, 255);
+    for (const auto& [text, value] : CListValue::TextTable{{"Blink", 2}, {"OFF", 0}, {"ON", 1}, {"Blink", 0}})
+        added.AddText(value, text);
+    EXPECT_EQ(*made, added.Texts());
+    EXPECT_EQ(*made, (CListValue::TextTable{{"Blink", 0}, {"OFF", 0}, {"ON", 1}}));
+}
+
+// Values that read one table never see each other's changes, whichever side changes.
+TEST(ListValue, ASharedTableChangesForNoOtherValue) {
+    const CListValue::SharedTexts offOn = CListValue::MakeTexts({{"OFF", 0}, {"ON", 1}});
+    CListValue a(0, 0, 0, 255), b(1, 0, 0, 255);
+    a.ShareTexts(offOn);
+    b.ShareTexts(offOn);
+    a.AddText(2, "Blink");
+    a.AddText(5, "ON");
+    EXPECT_EQ(a.Texts(), (CListValue::TextTable{{"OFF", 0}, {"ON", 5}, {"Blink", 2}}));
+    EXPECT_EQ(b.Texts(), (CListValue::TextTable{{"OFF", 0}, {"ON", 1}}));
+    EXPECT_EQ(*offOn, b.Texts());
+    EXPECT_EQ(b.GetText(), "ON");
+
+    // A table a value made itself, once shared, is copied before either side changes it.
+    CListValue c(0, 0, 0, 255);
+    c.AddTextsOf(a);
+    a.AddText(7, "Seven");
+    c.AddText(9, "Nine");
+    EXPECT_EQ(a.Texts().back(), (std::pair<std::string, int>{"Seven", 7}));
+    EXPECT_EQ(c.Texts(), (CListValue::TextTable{{"OFF", 0}, {"ON", 5}, {"Blink", 2}, {"Nine", 9}}));
+    CListValue copy = c;
+    copy.AddText(0, "Nine");
+    EXPECT_EQ(c.Texts().back(), (std::pair<std::string, int>{"Nine", 9}));
+    EXPECT_EQ(copy.Texts().back(), (std::pair<std::string, int>{"Nine", 0}));
+}
+
 // The range and unit of an ordinary MHz field.
 class FreqValueTest : public ::testing::Test {
 protected:
@@ -65,7 +100,7 @@ protected:
 
 TEST_F(FreqValueTest, SetTextStoresClampedAndReportsRange) {
     const struct {
-        const char *text;
+        const char* text;
         int stored;
         bool valid;
     } cases[] = {
@@ -78,7 +113,7 @@ TEST_F(FreqValueTest, SetTextStoresClampedAndReportsRange) {
         {"1e3", 100000000, false},   // no exponents: reads 1
         {"99999999999999", 999000000, false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         mhz.SetValue(500000000);
         EXPECT_EQ(mhz.SetText(c.text), c.valid) << c.text;
         EXPECT_EQ(mhz.GetValue(), c.stored) << c.text;
@@ -103,7 +138,7 @@ TEST_F(FreqValueTest, FormatTextHasFiveDecimals) {
     const struct {
         int value;
         int unit;
-        const char *text;
+        const char* text;
     } cases[] = {
         {146520000, 1000000, "146.52000"},
         {0, 10, "0.00000"},
@@ -115,7 +150,7 @@ TEST_F(FreqValueTest, FormatTextHasFiveDecimals) {
         {7, 3, "2.33333"},
         {2, 3, "0.66667"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         CFreqValue v(c.value, 0, -2147483647 - 1, 2147483647, c.unit);
         EXPECT_EQ(v.FormatText(), c.text) << c.value << "/" << c.unit;
     }

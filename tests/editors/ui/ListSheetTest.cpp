@@ -338,6 +338,52 @@ TEST_F(ListSheetTest, UpdatesFromTheDocumentReloadEveryRow) {
     EXPECT_EQ(sheet->loads, 0);
 }
 
+// A row selected while the sheet is hidden is in view once the sheet is shown.
+TEST_F(ListSheetTest, ARowSelectedWhileHiddenIsInViewWhenShown) {
+    Make();
+    sheet->resize(600, 120);
+    sheet->hide();
+    sheet->SelectRow(27);
+    sheet->show();
+    const QRect row = sheet->visualRect(sheet->Model().index(27, 0));
+    EXPECT_TRUE(sheet->viewport()->rect().contains(row))
+        << row.top() << " in " << sheet->viewport()->height();
+    EXPECT_EQ(sheet->GetSelectedRow(), 27);
+}
+
+// A hidden sheet's rows are loaded once, when it is shown again, however often the document changed.
+TEST_F(ListSheetTest, AHiddenSheetReloadsOnlyWhenShownAgain) {
+    Make();
+    frame.shown = nullptr;
+    sheet->loads = 0;
+    sheet->mark = "+";
+    document.CDocument::UpdateAllViews(nullptr, nullptr);
+    document.CDocument::UpdateAllViews(nullptr, nullptr);
+    EXPECT_EQ(sheet->loads, 0);
+    EXPECT_EQ(sheet->GetCellText(3, 2), "r3c2"); // what it showed when hidden
+
+    // The list frame shows it: the update with the sheet as hint, then the reload as it comes into view.
+    document.CDocument::UpdateAllViews(nullptr, sheet.get());
+    EXPECT_EQ(sheet->loads, 0);
+    frame.shown = sheet.get();
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 30);
+    EXPECT_EQ(sheet->GetCellText(3, 2), "r3c2+");
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 30) << "loaded already";
+
+    // Shown again while it is the shown one: the update reloads it, once.
+    document.CDocument::UpdateAllViews(nullptr, sheet.get());
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 60);
+    // Another sheet about to be shown: this one only becomes stale.
+    CTestSheet other(context);
+    document.CDocument::UpdateAllViews(nullptr, &other);
+    EXPECT_EQ(sheet->loads, 60);
+    sheet->ReloadIfStale();
+    EXPECT_EQ(sheet->loads, 90);
+}
+
 TEST_F(ListSheetTest, AReloadRedrawsTheNewTextsKeepsTheSelectionAndTellsScreenReaders) {
     Make();
     sheet->SelectRow(3);
