@@ -25,9 +25,10 @@ set(layers
   "CmcKdt3Sequence"
   "Console"
   "IndEep_RigT7ZR"
+  "IndItems_RigT7ZR"
   "IndReadout_RigT7ZR"
   "IndOpEnter_RigT7ZR"
-  "IndOp_RigT7ZR|IndOpTask|IndOpEnter"
+  "IndOp_RigT7ZR|IndOpTask"
   "FrmMain"
   "AdjustProgram")
 # Only the settings file's engine writes files the POSIX way (replaced whole, synced).

@@ -72,7 +72,7 @@ int16_t clsCmcKdt3Drv::RealSend(const ByteString& payload) {
     txFrame_ = frame;
     idleFlag_ = false;
     if (waitEcho()) {
-        rxState_ = 1;
+        rxState_ = kRxEcho;
         running_ = true;
     } else {
         GoIdle();
@@ -97,7 +97,7 @@ void clsCmcKdt3Drv::Append(ByteString::const_iterator from, ByteString::const_it
 
 void clsCmcKdt3Drv::read(ByteString v) {
     while (!v.empty()) {
-        if (rxState_ != 2) return;
+        if (rxState_ != kRxAnswer) return;
         const auto fe = std::find(v.begin(), v.end(), kPreamble);
         const auto fd = std::find(v.begin(), v.end(), kEnd);
         bool complete = false;
@@ -132,12 +132,12 @@ void clsCmcKdt3Drv::read(ByteString v) {
 }
 
 void clsCmcKdt3Drv::StepEvent() {
-    if (rxState_ == 1) {
+    if (rxState_ == kRxEcho) {
         if (waitAnswer_)
-            SetWaitState(2);
+            SetWaitState(kRxAnswer);
         else
             GoIdle();
-    } else if (rxState_ == 2) {
+    } else if (rxState_ == kRxAnswer) {
         varLastE8Answer_ = rxBuffer_;
         if (DispatchFrame(rxBuffer_) == 0) GoIdle();
     }
@@ -217,7 +217,7 @@ bool clsCmcKdt3Drv::ImageComplete() const {
 }
 
 void clsCmcKdt3Drv::task() {
-    if (rxState_ == 2 && waitTimer_.counter() == 0 && RetrySend() == 1) set_nowError(kErrNoAnswer);
+    if (rxState_ == kRxAnswer && waitTimer_.counter() == 0 && RetrySend() == 1) set_nowError(kErrNoAnswer);
 }
 
 void clsCmcKdt3Drv::Reset() {
@@ -233,11 +233,11 @@ void clsCmcKdt3Drv::ClearRxBuffer() {
 
 void clsCmcKdt3Drv::SetWaitState(int16_t s) {
     rxState_ = s;
-    if (s == 2) waitTimer_.set_counter(kAnswerWait);
+    if (s == kRxAnswer) waitTimer_.set_counter(kAnswerWait);
 }
 
 void clsCmcKdt3Drv::GoIdle() {
-    rxState_ = 0;
+    rxState_ = kRxIdle;
     txFrame_.clear();
     running_ = false;
     retryCount_ = 0;

@@ -20,6 +20,11 @@ public:
     static constexpr int16_t kErrNoAnswer = 2;
     static constexpr int16_t kErrIllegalData = 3;
     static constexpr int16_t kErrDataOverflow = 4;
+    // Receiving (rxState): every byte dropped; the echo step of a frame just handed over; the
+    // answer awaited.
+    static constexpr int16_t kRxIdle = 0;
+    static constexpr int16_t kRxEcho = 1;
+    static constexpr int16_t kRxAnswer = 2;
     static constexpr int32_t kAnswerWait = 1200;
     static constexpr size_t kRxLimit = 256;
     static constexpr int kSendRoom = 257;
@@ -42,7 +47,7 @@ public:
     const ByteString& varLastE8Answer() const { return varLastE8Answer_; }
     int32_t lastEeAdr() const { return lastEeAdr_; }
     bool SendEnable() const;
-    bool waitEcho() const { return workMode_ >= 1 && workMode_ <= 5; }
+    bool waitEcho() const { return workMode_ >= kModeIdentify && workMode_ <= kModeAdjust; }
 
     int16_t Send(const ByteString& payload);
     int16_t RetrySend();
@@ -74,7 +79,7 @@ private:
     bool waitAnswer_ = false;
     int16_t retryCount_ = 0;
     int16_t retriesLeft_ = 0;
-    int16_t rxState_ = 0;
+    int16_t rxState_ = kRxIdle;
     clsCmcTick waitTimer_;
     bool idleFlag_ = true;
     bool running_ = false;

@@ -87,20 +87,20 @@ void clsCmcKdt3Sequence::PreparePort() {
 
 void clsCmcKdt3Sequence::DoStep() {
     switch (step_) {
-    case 1:
+    case Step::Identify:
         PreparePort();
         com_.set_comOpen(true);
         drv_.set_workMode(clsCmcKdt3Drv::kModeIdentify);
         drv_.Send(HexTextToBytes("E0" + radio_.radioNameM() + "0000"));
         break;
-    case 2:
+    case Step::CloneRead:
         PreparePort();
         com_.set_comOpen(true);
         drv_.set_workMode(clsCmcKdt3Drv::kModeCloneRead);
         drv_.set_myEep(&radio_.eepImage());
         drv_.Send(HexTextToBytes("E2" + radio_.radioNameM() + radio_.radionameS()));
         break;
-    case 4:
+    case Step::Adjust:
         PreparePort();
         com_.set_comOpen(true);
         drv_.set_workMode(clsCmcKdt3Drv::kModeAdjust);
@@ -108,7 +108,7 @@ void clsCmcKdt3Sequence::DoStep() {
         drv_.set_retryCount(2);
         drv_.Send(HexTextToBytes("E8" + radio_.radioNameM() + radio_.radionameS() + e8HexStrToSend_));
         break;
-    case 6:
+    case Step::Standby:
         stepCount_ = 0;
         Standby();
         break;
@@ -120,10 +120,10 @@ void clsCmcKdt3Sequence::DoStep() {
 void clsCmcKdt3Sequence::task() {
     const bool active = operation_ != kOpNone;
     if (operation_ != kOpNone && !drv_.Running()) {
-        int16_t next = 0;
+        Step next = Step::None;
         if (operation_ == kOpCloneRead) {
             if (stepCount_ == 0) {
-                next = 1;
+                next = Step::Identify;
             } else if (stepCount_ == 1) {
                 // Fewer than 7 bytes: no identify answer arrived (the port may never have opened).
                 if (drv_.lastError() != 0 || drv_.ansInfo().size() < 7) {
@@ -138,23 +138,23 @@ void clsCmcKdt3Sequence::task() {
                         error_ = kErrSubCode;
                     }
                 }
-                next = error_ != 0 ? 5 : 2;
+                next = error_ != 0 ? Step::Failed : Step::CloneRead;
             } else if (drv_.lastError() != 0) {
-                next = 5;
+                next = Step::Failed;
             } else {
                 ReturnToNormalSpeed();
-                next = 6;
+                next = Step::Standby;
             }
         } else if (operation_ == kOpAdjust) {
-            next = stepCount_ == 0 ? 4 : (drv_.lastError() != 0 ? 5 : 6);
+            next = stepCount_ == 0 ? Step::Adjust : (drv_.lastError() != 0 ? Step::Failed : Step::Standby);
         }
-        if (next == 5) {
+        if (next == Step::Failed) {
             com_.set_comOpen(false);
             errorBox_.MsgBoxCloneErr(*this);
         }
         ++stepCount_;
-        if (next == 5) next = 6;
-        if (next != 0) {
+        if (next == Step::Failed) next = Step::Standby;
+        if (next != Step::None) {
             step_ = next;
             DoStep();
         }

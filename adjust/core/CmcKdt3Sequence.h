@@ -70,6 +70,17 @@ public:
     void task();
 
 private:
+    // What DoStep performs. Failed is never performed: it closes the port, shows the error box
+    // and becomes Standby.
+    enum class Step : int16_t {
+        None = 0,
+        Identify = 1,  // the identify request
+        CloneRead = 2, // the clone read request
+        Adjust = 4,    // the adjust command
+        Failed = 5,
+        Standby = 6, // the operation has ended
+    };
+
     void PreparePort();
     void DoStep();
     void ChangeToHighSpeed();
@@ -83,7 +94,7 @@ private:
     ICloneErrorBox& errorBox_;
     int16_t comPortNo_ = 1;
     int16_t operation_ = 0;
-    int16_t step_ = 0;
+    Step step_ = Step::None;
     int16_t stepCount_ = 0;
     std::string e8HexStrToSend_;
     bool e8AnsRequired_ = false;

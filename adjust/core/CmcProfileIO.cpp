@@ -76,14 +76,14 @@ bool ReadField(const std::string& text, size_t from, size_t len, int& out) {
 void clsCmcProfileIO::SetCurrentPath(const std::string& folder) {
     programFolder_ = folder;
     while (programFolder_.size() > 1 && programFolder_.back() == '/') programFolder_.pop_back();
-    Path = programFolder_;
-    if (Path.empty() || Path.back() != '/') Path += '/';
+    path_ = programFolder_;
+    if (path_.empty() || path_.back() != '/') path_ += '/';
 }
 
 void clsCmcProfileIO::SetFullPath(const std::string& value) {
-    Path = GetPathName(value);
-    if (Path.empty() || Path.back() != '/') Path += '/';
-    Name = GetFileName(value);
+    path_ = GetPathName(value);
+    if (path_.empty() || path_.back() != '/') path_ += '/';
+    name_ = GetFileName(value);
 }
 
 std::string clsCmcProfileIO::StripTerminator(const std::string& text) {
@@ -209,7 +209,7 @@ bool clsCmcProfileIO::ConvertText(const std::string& text, ProfileValue& v) {
 bool clsCmcProfileIO::saveData(const std::string& sKey, const ProfileValue& sData) const {
     const auto text = ValueText(sData, false);
     if (!text) return false;
-    return privprofile::WriteString(Section, sKey, *text, GetMyProfile());
+    return privprofile::WriteString(section_, sKey, *text, GetMyProfile());
 }
 
 bool clsCmcProfileIO::loadData(const std::string& sKey, ProfileValue& sData,
@@ -220,7 +220,8 @@ bool clsCmcProfileIO::loadData(const std::string& sKey, ProfileValue& sData,
     const auto defText = ValueText(def, true);
     if (!defText) return false;
     std::string read;
-    if (privprofile::GetString(Section, sKey, *defText, read, kBufferSize, GetMyProfile()) == 0) return false;
+    if (privprofile::GetString(section_, sKey, *defText, read, kBufferSize, GetMyProfile()) == 0)
+        return false;
     read = StripTerminator(read);
     read.erase(read.find_last_not_of(' ') + 1);
     return ConvertText(read, sData);

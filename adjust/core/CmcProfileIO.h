@@ -19,13 +19,17 @@ using ProfileValue = std::variant<std::monostate, int16_t, int32_t, float, doubl
 
 class clsCmcProfileIO {
 public:
-    std::string Name = "Profile.INI";
-    std::string Path; // folder, ending with "/"
-    std::string Section;
+    // The file name, its folder (ending with "/") and the section every read and write uses.
+    const std::string& Name() const { return name_; }
+    void set_Name(const std::string& name) { name_ = name; }
+    const std::string& Path() const { return path_; }
+    void set_Path(const std::string& path) { path_ = path; }
+    const std::string& Section() const { return section_; }
+    void set_Section(const std::string& section) { section_ = section; }
 
     // The folder that stands in for the program's own: the settings folder of the user.
     void SetCurrentPath(const std::string& folder);
-    std::string GetMyProfile() const { return Path + Name; }
+    std::string GetMyProfile() const { return path_ + name_; }
     std::string FullPath() const { return GetMyProfile(); }
     void SetFullPath(const std::string& value);
 
@@ -45,5 +49,8 @@ public:
     static bool ConvertText(const std::string& text, ProfileValue& v);
 
 private:
+    std::string name_ = "Profile.INI";
+    std::string path_;
+    std::string section_;
     std::string programFolder_; // without its trailing "/"
 };

@@ -48,6 +48,10 @@ public:
     // Written and flushed at once.
     virtual void Output(const ByteString& bytes) = 0;
 
+    // Who receives the control's OnComm event (none: nobody).
+    void SetOnComm(std::function<void(int)> handler) { onComm = std::move(handler); }
+
+protected:
     // The control's OnComm event, with its CommEvent value.
     std::function<void(int)> onComm;
 };

@@ -8,15 +8,15 @@ frmCom::frmCom(ICommControl& control, ITimerControl& timer, const ITickSource& t
       kdt3D_(
           control, [this] { return comSendEnable(); }, ticks) {
     profMain_.SetCurrentPath(settingsFolder);
-    profMain_.Name = std::string(adjstr::kProfileName) + adjstr::kProfileExt;
-    profMain_.Section = adjstr::kProgramTitle;
-    control_.onComm = [this](int commEvent) { MsCom_OnComm(commEvent); };
+    profMain_.set_Name(std::string(adjstr::kProfileName) + adjstr::kProfileExt);
+    profMain_.set_Section(adjstr::kProgramTitle);
+    control_.SetOnComm([this](int commEvent) { MsCom_OnComm(commEvent); });
     Reset();
 }
 
 // The control may outlive the form: it must not call back into it.
 frmCom::~frmCom() {
-    control_.onComm = nullptr;
+    control_.SetOnComm(nullptr);
 }
 
 void frmCom::Reset() {

@@ -76,13 +76,13 @@ void frmMain::task() {
 }
 
 void frmMain::saveData(clsCmcProfileIO& profile) {
-    profile.Section = adjstr::kProfileSection;
+    profile.set_Section(adjstr::kProfileSection);
     profile.saveData(adjstr::kKeyComPort, comPortNo_);
     profile.saveData(adjstr::kKeyComAutoRelease, comAutoRelease_);
 }
 
 void frmMain::loadData(clsCmcProfileIO& profile) {
-    profile.Section = adjstr::kProfileSection;
+    profile.set_Section(adjstr::kProfileSection);
     ProfileValue port = comPortNo_;
     profile.loadData(adjstr::kKeyComPort, port, ProfileValue(int16_t{1}));
     // An edited file may hold any number: only ports the serial form can open are taken.
@@ -118,7 +118,7 @@ void frmMain::Form_QueryUnload() {
 }
 
 void frmMain::Form_KeyDown(int keyCode) {
-    if (keyCode == keycode::kF5) indOp_.RigOpFunc_ClickCmd00(1);
+    if (keyCode == keycode::kF5) indOp_.RigOpFunc_ClickCmd00(static_cast<int16_t>(Cmd00::Reload));
 }
 
 void frmMain::lboConsole_GotFocus() {

@@ -117,3 +117,7 @@ void clsIndEep_RigT7ZR::RigT7ZREep_DispDebug(std::string& text) const {
         text += ByteToHex2(eep_.ReadByte(a)) + (a % 16 == 15 ? "\r\n" : "  ");
     }
 }
+
+std::string FreqMHzText(int32_t hz, int decimals) {
+    return FormatFixed(hz / 1e6, 3, decimals);
+}

@@ -6,6 +6,9 @@
 #include <array>
 #include <string>
 
+// A frequency in MHz: at least three integer digits and that many decimals.
+std::string FreqMHzText(int32_t hz, int decimals);
+
 class clsIndEep_RigT7ZR {
 public:
     static constexpr int32_t kChannelBase = 0x400;

@@ -15,11 +15,16 @@ struct ItemRow {
     std::optional<int16_t> e8Command;
     std::optional<int16_t> min, max;
     std::optional<bool> bar, loop;
-    std::optional<int16_t> evDisp, evSendE8, evEnter;
+    std::optional<DispEvent> evDisp;
+    std::optional<SendEvent> evSendE8;
+    std::optional<EnterEvent> evEnter;
 };
 
-const ItemRow kItemTable[clsIndOp_RigT7ZR::kItems] = {
-    {"    CH No.", {}, {}, 0, 0, 0, {}, true, 0, 0, {}},
+using DE = DispEvent;
+using EE = EnterEvent;
+
+const ItemRow kItemTable[t7zritem::kCount] = {
+    {"    CH No.", {}, {}, 0, 0, 0, {}, true, DE::Channel, SendEvent::Channel, {}},
     {" Power(Hi)", 0x4F, false, 5, {}, {}, true, {}, {}, {}, {}},
     {" Power(L2)", 0x4E, false, 6, {}, {}, true, {}, {}, {}, {}},
     {" Power(L1)", 0x4D, false, 7, {}, {}, true, {}, {}, {}, {}},
@@ -28,13 +33,13 @@ const ItemRow kItemTable[clsIndOp_RigT7ZR::kItems] = {
     {"     MOD N", 0x49, false, 9, {}, {}, true, {}, {}, {}, {}},
     {" CTCS/DTCS", 0x4C, false, 17, {}, {}, true, {}, {}, {}, {}},
     {"       SQL", 0xE2, false, 4, {}, {}, true, {}, {}, {}, {}},
-    {"   BPF ALL", {}, {}, {}, {}, {}, {}, {}, 2, {}, 6},
-    {"    BPF T1", 0x44, true, 12, -128, 127, true, {}, 3, {}, 2},
-    {"    BPF T2", 0x45, true, 13, -128, 127, true, {}, 3, {}, 3},
-    {"    BPF T3", 0x46, true, 14, -128, 127, true, {}, 3, {}, 4},
-    {"    BPF T4", 0x47, true, 15, -128, 127, true, {}, 3, {}, 5},
-    {"       TXF", {}, {}, {}, {}, {}, {}, {}, 1, {}, 0},
-    {"   S-METER", {}, {}, {}, {}, {}, {}, {}, 4, {}, 1},
+    {"   BPF ALL", {}, {}, {}, {}, {}, {}, {}, DE::BpfAll, {}, EE::BpfAll},
+    {"    BPF T1", 0x44, true, 12, -128, 127, true, {}, DE::Bpf, {}, EE::BpfT1},
+    {"    BPF T2", 0x45, true, 13, -128, 127, true, {}, DE::Bpf, {}, EE::BpfT2},
+    {"    BPF T3", 0x46, true, 14, -128, 127, true, {}, DE::Bpf, {}, EE::BpfT3},
+    {"    BPF T4", 0x47, true, 15, -128, 127, true, {}, DE::Bpf, {}, EE::BpfT4},
+    {"       TXF", {}, {}, {}, {}, {}, {}, {}, DE::Txf, {}, EE::Txf},
+    {"   S-METER", {}, {}, {}, {}, {}, {}, {}, DE::Smeter, {}, EE::Smeter},
 };
 
 int AtLeastOne(int v) {
@@ -86,19 +91,18 @@ clsIndOp_RigT7ZR::clsIndOp_RigT7ZR(const clsCmcKdt3Drv& driver, clsCmcKdt3Sequen
                                    ICloneErrorBox& errorBox, const ITickSource& ticks)
     : drv_(driver), sequence_(sequence), radio_(radio), view_(view), timer_(timer), errorBox_(errorBox),
       console_(view.ConsoleList(), *this, sequence, radio.eepImage()), eepReader_(radio.eepImage()),
-      pauseTimer_(ticks) {
+      readouts_(driver, sequence, view),
+      enter_(console_, sequence, radio.eepImage(), readouts_, eepReader_, view), pauseTimer_(ticks) {
     portNo_ = 1;
     RigOpFunc_ResetAll();
 }
 
 void clsIndOp_RigT7ZR::RigOpFunc_ResetAll() {
     sequence_.easyReset(portNo_);
-    taskState_ = 0;
+    taskState_ = TaskState::Idle;
     stateFresh_ = true;
     paraRequest_ = false;
-    adValue_.fill(-1);
-    daValue_.fill(-1);
-    errorSeen_ = false;
+    readouts_.Reset();
     RigOpFunc_FormResource();
     console_.Clear();
     for (const ItemRow& row : kItemTable) {
@@ -112,15 +116,11 @@ void clsIndOp_RigT7ZR::RigOpFunc_ResetAll() {
         if (row.max) console_.set_Max(i, *row.max);
         if (row.bar) console_.set_BarExist(i, *row.bar);
         if (row.loop) console_.set_LoopVal(i, *row.loop);
-        if (row.evDisp) console_.set_Event_Disp(i, *row.evDisp);
-        if (row.evSendE8) console_.set_Event_SendE8(i, *row.evSendE8);
-        if (row.evEnter) console_.set_Event_Enter(i, *row.evEnter);
+        if (row.evDisp) console_.set_Event_Disp(i, EventNo(*row.evDisp));
+        if (row.evSendE8) console_.set_Event_SendE8(i, EventNo(*row.evSendE8));
+        if (row.evEnter) console_.set_Event_Enter(i, EventNo(*row.evEnter));
     }
-    idxCh_ = 0;
-    idxBpfT1_ = 10;
-    idxTxf_ = 14;
-    idxSmeter_ = 15;
-    EndEnterProcedure();
+    enter_.EndEnterProcedure();
 }
 
 void clsIndOp_RigT7ZR::RigOpFunc_FormResource() {
@@ -160,7 +160,7 @@ void clsIndOp_RigT7ZR::RigOpFunc_FormLayout() {
     view_.MoveToTabOrderEnd({AdjCtl::cmd00_0, AdjCtl::cmd00_1, AdjCtl::cmd00_2, AdjCtl::txtDispPara});
 }
 
-bool clsIndOp_RigT7ZR::RigOpFunc_CheckSubNameLegal(const std::string& nameS) {
+bool clsIndOp_RigT7ZR::RigOpFunc_CheckSubNameLegal(const std::string& nameS) const {
     return nameS.substr(0, 2) <= std::string("0100").substr(0, 2);
 }
 
@@ -171,17 +171,17 @@ void clsIndOp_RigT7ZR::RigOpFunc_SetComPortNo(int16_t portNo) {
 }
 
 void clsIndOp_RigT7ZR::RigOpFunc_ClickCmd00(int16_t index) {
-    EndEnterProcedure();
-    switch (index) {
-    case 0:
+    enter_.EndEnterProcedure();
+    switch (static_cast<Cmd00>(index)) {
+    case Cmd00::Connect:
         RigOpFunc_ResetAll();
-        taskState_ = 1;
+        taskState_ = TaskState::ConnectAsked;
         stateFresh_ = true;
         break;
-    case 1:
+    case Cmd00::Reload:
         if (RigT7ZRProp_EditEnabled()) reloadRequest_ = true;
         break;
-    case 2:
+    case Cmd00::DispPara:
         if (RigT7ZRProp_EditEnabled())
             paraRequest_ = true;
         else if (RigT7ZRProp_DispPara())

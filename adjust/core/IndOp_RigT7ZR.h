@@ -1,6 +1,7 @@
 #pragma once
-// The RD-T7ZR half of the adjust utility: its item table, window texts and layout, the model
-// task with its readouts, and the Enter procedures.
+// The RD-T7ZR half of the adjust utility: its item table, window texts and layout, the sub-code
+// check, the buttons, and the model task that connects, loads and sends the items, reads the
+// readouts and runs the Enter procedures.
 #include "adjust/core/AdjustView.h"
 #include "adjust/core/CmcKdt3Drv.h"
 #include "adjust/core/CmcKdt3Sequence.h"
@@ -8,6 +9,9 @@
 #include "adjust/core/CommControl.h"
 #include "adjust/core/Console.h"
 #include "adjust/core/IndEep_RigT7ZR.h"
+#include "adjust/core/IndItems_RigT7ZR.h"
+#include "adjust/core/IndOpEnter_RigT7ZR.h"
+#include "adjust/core/IndReadout_RigT7ZR.h"
 #include "adjust/core/SequenceClients.h"
 
 #include <array>
@@ -25,21 +29,37 @@ FormLayoutRects ComputeFormLayout(TwipSize inner, int x1, int x2, int y1, TwipSi
 // The window's first place on a screen of that size.
 TwipRect FirstWindowRect(TwipSize screen);
 
-// One readout: its read channel, label and how its value is shown.
-struct ReadoutDef {
-    int16_t channel;
-    const char* label;
-    enum Kind { Volts10, Volts5, Temperature, Battery, Percent } kind;
+// The buttons cmd00(0..2), by index.
+enum class Cmd00 : int16_t {
+    Connect = 0,
+    Reload = 1, // "Reload(F5)", also the F5 key
+    DispPara = 2,
 };
-// The row of a readout with raw value v (0..255).
-std::string ReadoutRow(const ReadoutDef& def, int v);
-extern const std::array<ReadoutDef, 5> kAdReadouts;
-extern const std::array<ReadoutDef, 9> kDaReadouts;
 
-class clsIndOp_RigT7ZR final : public ISubNameCheck, public IConsoleEvents {
+// taskState: where the model task is. Idle to CloneRead connect; LatchReload to CycleEnd is the
+// working cycle, passed once per pass as far as nothing goes out on the cable; DispPara shows the
+// parameter listing instead of the console.
+enum class TaskState : int16_t {
+    Idle = 0,
+    ConnectAsked = 1, // "Connect" was clicked
+    CloneRead = 2,    // the image is read; then loaded into the items
+    LatchReload = 3,  // takes the "Reload(F5)" request for this cycle
+    // A/D readout 0..4 in AdReadout..AdReadoutLast, D/A readout 0..8 in DaReadout..DaReadoutLast,
+    // when this cycle reads the readouts.
+    AdReadout = 4,
+    AdReadoutLast = 8,
+    DaReadout = 9,
+    DaReadoutLast = 17,
+    SendChanged = 18, // every changed item goes to the transceiver
+    StartEnter = 19,  // the first pending Enter starts its procedure
+    RunEnter = 20,    // one step of the running Enter procedure
+    CycleEnd = 21,    // a pass always stops here; "Disp para" leaves for DispPara
+    DispPara = 22,
+};
+constexpr int kTaskStates = 23;
+
+class clsIndOp_RigT7ZR final : public IConsoleEvents {
 public:
-    static constexpr int kItems = 16;
-
     // The model fills and runs its own console, drawn in the view's console list. The driver is
     // read for the clone read's progress and the readouts' answers; the timer is asked for a pass
     // at the end of each pause; errorBox shows a bad readout answer (not called while the model is
@@ -52,12 +72,14 @@ public:
 
     void RigOpFunc_ResetAll();
     bool RigT7ZRProp_Shielding() const { return !RigT7ZRProp_EditEnabled() && !RigT7ZRProp_DispPara(); }
-    bool RigT7ZRProp_EditEnabled() const { return taskState_ > 2 && taskState_ < 22; }
-    bool RigT7ZRProp_DispPara() const { return taskState_ == 22; }
+    bool RigT7ZRProp_EditEnabled() const {
+        return taskState_ > TaskState::CloneRead && taskState_ < TaskState::DispPara;
+    }
+    bool RigT7ZRProp_DispPara() const { return taskState_ == TaskState::DispPara; }
     void set_WaitE8Required(int32_t ms) override { waitE8Ms_ = ms; }
     void RigOpFunc_FormResource();
     void RigOpFunc_FormLayout();
-    bool RigOpFunc_CheckSubNameLegal(const std::string& nameS) override;
+    bool RigOpFunc_CheckSubNameLegal(const std::string& nameS) const;
     void RigOpFunc_SetComPortNo(int16_t portNo);
     void RigOpFunc_ClickCmd00(int16_t index);
     void task();
@@ -69,36 +91,20 @@ public:
     clsConsole& console() { return console_; }
 
     // State seen from outside, for tests.
-    int16_t taskState() const { return taskState_; }
-    int16_t enterState() const { return enterState_; }
+    TaskState taskState() const { return taskState_; }
+    EnterState enterState() const { return enter_.enterState(); }
     bool PauseRunning() { return pauseTimer_.counter() > 0; }
     int32_t PauseRemaining() { return pauseTimer_.counter(); }
 
 private:
-    // Task (model task and readouts).
-    bool RunState(int16_t& next);
+    // The action of the present state; false keeps the task in it. May choose the next state.
+    bool RunState(TaskState& next);
     void ImageLoaded();
     bool SendChangedItems();
     void RunFirstPendingEnter();
-    bool ReadAdChannel(int k, bool fresh) { return ReadChannel(0, k, fresh); }
-    bool ReadDaChannel(int k, bool fresh) { return ReadChannel(1, k, fresh); }
-    bool ReadChannel(int group, int k, bool fresh);
-    bool CheckE8Answer(const ByteString& answer) const;
-    static int E8AnswerValue(const ByteString& answer);
     void UpdateControls();
-    void SendAdjust(int subCommand, int value, bool answer);
     std::string ChannelLine(int index, int16_t val);
-    std::string FreqText(int32_t hz, int decimals) const;
     static int ChIndex(int val) { return val < 0 ? 0 : (val > 40 ? 40 : val); }
-
-    // Enter procedures.
-    bool RunEnterProcedure();
-    void EndEnterProcedure();
-    void SetEnterState(int16_t s);
-    bool TxfStep();
-    bool SmeterStep();
-    bool SweepStep();
-    bool ProcedureReadout(int group, int k);
 
     const clsCmcKdt3Drv& drv_;
     clsCmcKdt3Sequence& sequence_;
@@ -108,39 +114,19 @@ private:
     ICloneErrorBox& errorBox_;
     clsConsole console_;
     clsIndEep_RigT7ZR eepReader_;
+    clsIndReadout_RigT7ZR readouts_;
+    clsIndOpEnter_RigT7ZR enter_;
 
     int16_t portNo_ = 1;
-    int16_t taskState_ = 0;
+    TaskState taskState_ = TaskState::Idle;
     bool stateFresh_ = true;
-    bool errorSeen_ = false;
-    int16_t enterState_ = 0;
     bool reloadRequest_ = false;
     bool reloadLatched_ = false;
     bool paraRequest_ = false;
-    ByteString radioCode_;
     int32_t waitE8Ms_ = 0;
     clsCmcTick pauseTimer_;
-    int16_t idxCh_ = 0, idxTxf_ = 14, idxSmeter_ = 15, idxBpfT1_ = 10;
-    int16_t sweepItem_ = 0;
     int16_t currentCh_ = 0;
     std::array<int16_t, 41> chList_{};
-    std::array<int16_t, 6> adValue_{};
-    std::array<int16_t, 10> daValue_{};
-    bool txfFinish_ = false, smeterConfirm_ = false, smeterS1_ = false;
-    std::array<bool, 4> sweepFlag_{};
-    bool sweepAll_ = false;
-    int16_t sweepRef_ = 0;
     bool layoutDone_ = false;
     bool consoleShown_ = false; // what UpdateControls last made of the console frame
-
-    // Marks the procedures keep between steps; the request marks and the sub-step are cleared
-    // whenever enterState changes.
-    int16_t txfLastSent_ = 0;
-    bool txfSent_ = false;
-    bool txfFinishLatched_ = false;
-    bool readoutRequested_ = false; // the readout request of the current step is out
-    bool smeterConfirmed_ = false;
-    int sweepSubStep_ = 0;
-    int sweepIndex_ = 0;
-    int sweepBest_ = -1, sweepFirst_ = 0, sweepLast_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "model/StringTable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -18,8 +20,8 @@ constexpr auto kClosePause = 500ms;   // the progress dialog stays this long aft
 constexpr auto kPumpInterval = 50ms;
 // Longest single wait on the line, so the loop sees time-outs and pumps in good time.
 constexpr auto kWaitSlice = 20ms;
-// The output queue must have more than this much room before a frame goes out.
-constexpr size_t kFrameRoom = 255;
+// A frame goes out only while less than this waits for the line: about two records.
+constexpr size_t kLineAhead = 128;
 // Received bytes taken in one pass of the run loop, between its looks at the clock.
 constexpr size_t kBytesPerPass = 4096;
 // No step for more than this many whole seconds ends a run.
@@ -147,6 +149,8 @@ int CCloneProtocol::Run(int type) {
     awaitingWriteResult_ = false;
     // Nothing of an earlier run's half frame may join this run's first frame.
     receive_.Empty();
+    sent_ = 0;
+    echoing_ = false;
     nextPump_ = clock_->Now() + kPumpInterval;
 
     if ((type == kRunRead || type == kRunWrite) && ui_ != nullptr) progress_ = ui_->CreateProgressDialog();
@@ -165,19 +169,25 @@ int CCloneProtocol::Run(int type) {
     recordsDone_ = 0;
     runStatus_ = 0;
     int shown = -1;
+    size_t leftToSend = SIZE_MAX;
     const bool showsProgress = type == kRunRead || type == kRunWrite;
     while (runStatus_ == 0) {
         bool moved = false;
         if (echoState_) {
-            if (GetOutQueueCount() + kFrameRoom < kQueueSize) {
+            if (WaitingForTheLine() < kLineAhead) {
                 DispatchOwnCopy();
                 moved = true;
                 lastStep = clock_->Now();
                 if (showsProgress) ShowProgress(shown);
             }
         } else {
-            // The write result cannot come before the last record has left.
-            if (awaitingWriteResult_ && GetOutQueueCount() > 0) lastStep = clock_->Now();
+            // The write result cannot come before the last record has left: output that still leaves
+            // keeps the run alive, output that does not move ends it like silence.
+            if (awaitingWriteResult_) {
+                const size_t waiting = GetOutQueueCount();
+                if (waiting < leftToSend) lastStep = clock_->Now();
+                leftToSend = waiting;
+            }
             // The bytes that wait are taken one at a time, a pass at a time.
             uint8_t byte = 0;
             uint32_t got = 0;
@@ -240,6 +250,22 @@ void CCloneProtocol::BuildRequest(int type) {
     request_.Append(cable::kEndOfFrame);
 }
 
+size_t CCloneProtocol::WaitingForTheLine() {
+    const size_t queued = GetOutQueueCount();
+    // Nothing is read in the echo state, so the input queue holds all that has come back.
+    const size_t received = GetInQueueCount();
+    if (!echoing_ && received >= request_.GetLength()) {
+        // The cable echoes when what came back begins with the request as it went out; a reply of the
+        // transceiver, or noise, on a cable without echo is no echo.
+        std::array<uint8_t, 256> head{};
+        const size_t n = PeekInput(head.data(), request_.GetLength());
+        echoing_ =
+            n == request_.GetLength() && std::equal(head.begin(), head.begin() + n, request_.GetBuffer());
+    }
+    if (!echoing_ || received >= sent_) return queued;
+    return std::max(queued, sent_ - received);
+}
+
 void CCloneProtocol::SendFrame(const CByteString& frame) {
     // Our own copy of what the cable will echo: the frame without its FE bytes and its FD.
     uint16_t first = 0;
@@ -248,6 +274,7 @@ void CCloneProtocol::SendFrame(const CByteString& frame) {
     echo_ = frame;
     echo_.Mid(first, frame.GetLength() > first ? frame.GetLength() - first - 1 : 0);
     Write(frame.GetBuffer(), frame.GetLength());
+    sent_ += frame.GetLength();
 }
 
 void CCloneProtocol::SendNextRecord() {

@@ -22,9 +22,18 @@ struct CIdentityBlock {
 // Runs one exchange of the cloning cable at a time: identify, speed change, clone read into a text
 // stream of clone data lines, clone write from one. Each run opens the port, sends its request, follows
 // the transceiver's frames and ends in a CloneResult. The cable's echo of our own frames is never
-// waited for: each frame counts as echoed as soon as the output queue has room, and the echoes that
-// do arrive are recognised and dropped, so a cable without echo works as well. While a run waits, the
-// windows are let repaint (ITransferUi::PumpEvents) every 50 ms; that changes nothing on the line.
+// waited for: each frame counts as echoed as soon as the line has room for the next, and the echoes
+// that do arrive are recognised and dropped, so a cable without echo works as well.
+//
+// The line has room while less than about two records (kLineAhead, 128 bytes) wait for it: in the
+// port's output queue (ours and the driver's) and, once the cable's echo of the request has come
+// back, among the bytes sent and not yet echoed (a pseudo-terminal or an adapter may take far more
+// than a serial driver's few KiB without saying so). So records go out no faster than the line takes them,
+// the shown percentage of a write follows the bytes that have left, Cancel is taken all along, and a line
+// that stops taking bytes stops the run at the time-out, with output waiting or not.
+//
+// While a run waits, the windows are let repaint (ITransferUi::PumpEvents) every 50 ms; that changes
+// nothing on the line.
 class CCloneProtocol : public CCommPort {
 public:
     enum RunType : int16_t { kRunRead = 1, kRunWrite = 3, kRunIdentify = 4, kRunSpeedChange = 5 };
@@ -70,6 +79,8 @@ private:
 
     int Run(int type);
     void BuildRequest(int type);
+    // Bytes still to leave for the line; see the class comment. Only in the echo state.
+    size_t WaitingForTheLine();
     void SendFrame(const CByteString& frame);
     void SendNextRecord();
     bool FeedByte(uint8_t byte);
@@ -110,5 +121,7 @@ private:
     uint16_t pendingCode_ = CLONE_NO_RESPONSE;
     unsigned recordsDone_ = 0;
     int runStatus_ = 0;
+    size_t sent_ = 0;      // bytes written in this run
+    bool echoing_ = false; // the cable's echo of this run's request has come back
     TimePoint nextPump_{};
 };

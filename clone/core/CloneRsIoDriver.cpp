@@ -213,6 +213,12 @@ void CCloneRsIoDriver::ChangeSpeed(int baud) {
     engine_->SetBaud(baud);
 }
 
+void CCloneRsIoDriver::Beep(bool success) {
+    BeginWait();
+    PlayResultBeep(success, services_.beeper);
+    EndWait();
+}
+
 void CCloneRsIoDriver::ShowStatus(int id) {
     if (services_.shell) services_.shell->SetStatusText(LoadString(id));
 }
@@ -227,7 +233,7 @@ int CCloneRsIoDriver::Ask(const std::string& text, unsigned style) {
 
 void CCloneRsIoDriver::ReportResult(int result, int failedStatus, int succeededBox) {
     const bool success = Succeeded(result);
-    PlayResultBeep(success, services_.beeper);
+    Beep(success);
     if (success) {
         ShowStatus(IDS_CLONE_COMPLETED);
         if (succeededBox != 0) ShowBox(succeededBox, MB_OK | MB_ICONINFORMATION);
@@ -301,7 +307,7 @@ int CCloneRsIoDriver::CloneWrite() {
 int CCloneRsIoDriver::ReadInformation() {
     int result = IdentifyAndCheck(kFlowInformation);
     if (result == CLONE_OK) {
-        PlayResultBeep(true, services_.beeper);
+        Beep(true);
         ShowInformation(*info_);
         return CLONE_OK;
     }

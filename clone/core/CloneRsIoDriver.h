@@ -93,6 +93,8 @@ private:
     void ChangeSpeed(int baud);
     // Points the engine at the COM ports' devices as the settings name them now.
     void ApplyDeviceMap();
+    // The result beep, under the wait cursor: it takes seconds in which the program takes no input.
+    void Beep(bool success);
     void ShowStatus(int id);
     void ShowBox(int id, unsigned style);
     // The end of a flow as the user meets it: the result beep, then the status text, and the error box

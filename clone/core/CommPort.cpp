@@ -205,6 +205,12 @@ size_t CCommPort::GetInQueueCount() {
     return InQueued() + kernel;
 }
 
+size_t CCommPort::PeekInput(uint8_t* buffer, size_t max) const {
+    const size_t n = std::min(InQueued(), max);
+    std::copy_n(in_.begin() + static_cast<std::ptrdiff_t>(inHead_), n, buffer);
+    return n;
+}
+
 size_t CCommPort::GetOutQueueCount() {
     if (handle_ == kInvalidHandle) return 0;
     PumpOut();

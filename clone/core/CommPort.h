@@ -71,6 +71,8 @@ public:
     size_t GetInQueueCount();
     // Bytes written and not yet sent on the line.
     size_t GetOutQueueCount();
+    // Copies up to max of the received bytes that GetInQueueCount has taken in, leaving them to Read.
+    size_t PeekInput(uint8_t* buffer, size_t max) const;
     // Waits up to timeout for the line to move (a byte in, room out), then moves what it can.
     void WaitForIo(std::chrono::nanoseconds timeout);
 

@@ -1,9 +1,12 @@
 #include "clone/ui/Beeper.h"
 
+#include "clone/ui/TransferEvents.h"
+
 #include <QApplication>
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -11,13 +14,21 @@
 namespace {
 
 constexpr unsigned kRate = 48000;
+// The windows are let repaint at least this often while a tone or a pause plays; a tone goes to the
+// device a slice of this length at a time.
+constexpr auto kPumpSlice = std::chrono::milliseconds(10);
+constexpr size_t kSliceFrames = kRate * kPumpSlice.count() / 1000;
 
 // The library reports a missing card on stderr; a machine without sound is normal here.
 void QuietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
-void SleepUntil(std::chrono::steady_clock::time_point end) {
-    auto now = std::chrono::steady_clock::now();
-    if (now < end) std::this_thread::sleep_for(end - now);
+void WaitUntil(std::chrono::steady_clock::time_point end) {
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        PumpTransferEvents();
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left > left.zero())
+            std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(left, kPumpSlice));
+    }
 }
 
 } // namespace
@@ -81,10 +92,13 @@ bool CSoundBeeper::Play(int hz, int ms) {
     if (snd_pcm_prepare(pcm) < 0) return false;
     size_t done = 0;
     while (done < frames) {
-        snd_pcm_sframes_t n = snd_pcm_writei(pcm, samples.data() + done, frames - done);
+        // A slice at a time: each write returns once the device has room for it.
+        const size_t slice = std::min(frames - done, kSliceFrames);
+        snd_pcm_sframes_t n = snd_pcm_writei(pcm, samples.data() + done, slice);
         if (n < 0) n = snd_pcm_recover(pcm, static_cast<int>(n), 1);
         if (n < 0) return false;
         done += static_cast<size_t>(n);
+        PumpTransferEvents();
     }
     // Waits until the last sample has been played.
     return snd_pcm_drain(pcm) == 0;
@@ -97,5 +111,5 @@ void CSoundBeeper::Beep(int hz, int ms) {
     bool audible = hz >= 37 && hz < static_cast<int>(kRate / 2);
     if (audible && !Play(hz, ms) && qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
-    SleepUntil(end);
+    WaitUntil(end);
 }

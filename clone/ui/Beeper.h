@@ -5,7 +5,8 @@
 #include <memory>
 
 // Plays each tone on the sound card where the machine has one, and rings the desktop bell otherwise.
-// Either way a tone of N ms takes (at least) N ms, so a beep pattern keeps its rhythm.
+// Either way a tone of N ms takes (at least) N ms, so a beep pattern keeps its rhythm. While a tone or
+// a pause plays, the windows are let repaint every few milliseconds (PumpTransferEvents: no input).
 class CSoundBeeper : public IBeeper {
 public:
     CSoundBeeper();

@@ -1,6 +1,7 @@
 #include "clone/ui/CloneProgressDlg.h"
 
 #include "clone/ui/DialogUnits.h"
+#include "clone/ui/TransferEvents.h"
 #include "model/StringTable.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ void CCloneProgressDlg::EnableOwner() {
 }
 
 int CCloneProgressDlg::SetPercent(int position) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PumpMessages();
     int previous = progress_->value();
     progress_->setValue(std::clamp(position, minimum_, maximum_));
     return previous;
@@ -95,7 +96,7 @@ int CCloneProgressDlg::CheckCancel() {
 }
 
 void CCloneProgressDlg::PumpMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    PumpTransferEvents();
 }
 
 void CCloneProgressDlg::reject() {

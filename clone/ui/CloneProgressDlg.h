@@ -15,7 +15,8 @@ enum : int { IDC_CLONE_PROGRESS = 20003, IDC_CLONE_PERCENT = 20004 };
 
 // The modeless dialog of a clone read or write. While it exists its owner (the main window) is
 // disabled. It is a window of its own, not a child of the owner, so it and its Cancel button stay
-// usable while the owner is disabled; Escape or Cancel only raises the Cancel flag.
+// usable while the owner is disabled; Escape or Cancel only raises the Cancel flag. Its pumps let the
+// user's input reach this dialog alone (PumpTransferEvents).
 class CCloneProgressDlg : public QDialog {
     Q_OBJECT
 
@@ -27,10 +28,11 @@ public:
     // Owner: parent, or without one the application's main window. Disables an enabled owner and
     // shows the dialog; false when it cannot be shown (the owner is enabled again).
     bool Create(QWidget* parent = nullptr);
-    // Lets waiting events other than user input through, then shows position; returns the previous one.
+    // Lets waiting events through, then shows position; returns the previous one.
     int SetPercent(int position);
-    // Lets every waiting event through (so Escape and Cancel arrive), then returns and clears the flag.
+    // Lets waiting events through (so Escape and Cancel arrive), then returns and clears the flag.
     int CheckCancel();
+    // Every waiting event; input only where it is meant for this dialog.
     void PumpMessages();
 
     QProgressBar* ProgressBar() const { return progress_; }

@@ -2,6 +2,7 @@
 
 #include "clone/ui/CloneProgressDlg.h"
 #include "clone/ui/InformationDlg.h"
+#include "clone/ui/TransferEvents.h"
 #include "model/StringTable.h"
 #include "model/ValueDomain.h"
 
@@ -31,7 +32,7 @@ void CQtTransferUi::SetStatusText(const std::string& text) {
 }
 
 void CQtTransferUi::PumpEvents() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PumpTransferEvents();
 }
 
 void CQtTransferUi::BeginWait() {

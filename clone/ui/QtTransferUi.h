@@ -19,8 +19,8 @@ public:
     std::unique_ptr<IProgressDialog> CreateProgressDialog() override;
     // To the status sink when one is set, else to the main window's status bar.
     void SetStatusText(const std::string& text) override;
-    // Timers, paints and other posted events run; keyboard and mouse input waits, so nothing the user
-    // does can start a second command in the middle of a transfer.
+    // Timers, paints and other posted events run; keyboard and mouse input reaches the progress dialog
+    // alone, so nothing the user does can start a second command in the middle of a transfer.
     void PumpEvents() override;
     void BeginWait() override;
     void EndWait() override;

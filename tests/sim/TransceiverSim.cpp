@@ -176,11 +176,13 @@ void CTransceiverSim::Impl::Run() {
             int initialRate;
             SimFaults faults;
         } cfg;
+        bool frozen = false; // the line stays full: nothing more is taken from it
         {
             std::lock_guard lock(sim.mutex_);
             cfg.paced = sim.config_.paced;
             cfg.initialRate = sim.config_.initialRate;
             cfg.faults = sim.config_.faults;
+            frozen = cfg.faults.stallAt > 0 && sim.stats_.recordsReceived >= cfg.faults.stallAt;
         }
         const Clock::time_point now = Clock::now();
 
@@ -195,8 +197,8 @@ void CTransceiverSim::Impl::Run() {
 
         // From the PC: what the line has carried by now.
         const int pcRate = sim_pty::ReadSpeed(sim.master_);
-        size_t allowed = sizeof buffer;
-        if (cfg.paced) {
+        size_t allowed = frozen ? 0 : sizeof buffer;
+        if (cfg.paced && !frozen) {
             allowed = 0;
             if (rxActive && now >= rxNext)
                 allowed = std::min<size_t>(sizeof buffer, 1 + (now - rxNext) / ByteTime(pcRate));
@@ -232,7 +234,7 @@ void CTransceiverSim::Impl::Run() {
         // Sleep until something can happen.
         Clock::duration wait = 50ms;
         pollfd fds[2] = {{sim.master_, 0, 0}, {sim.wake_, POLLIN, 0}};
-        if (!cfg.paced || !rxActive) fds[0].events |= POLLIN;
+        if (!frozen && (!cfg.paced || !rxActive)) fds[0].events |= POLLIN;
         if (!toMaster.empty()) fds[0].events |= POLLOUT;
         const Clock::time_point after = Clock::now();
         if (cfg.paced && rxActive) wait = std::min(wait, std::max<Clock::duration>(rxNext - after, 1ms));

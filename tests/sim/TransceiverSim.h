@@ -42,6 +42,7 @@ struct SimFaults {
     bool strayPcFrame = false;         // a frame that looks like a PC's frame before every answer
     int fdNoiseMs = 0;                 // a lone FD every so many milliseconds
     int fdNoiseForMs = 0;              // ... for so many milliseconds after the start (0: always)
+    int stallAt = 0;                   // after record k of a write it takes no more bytes (it froze)
 };
 
 struct SimConfig {

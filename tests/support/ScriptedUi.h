@@ -2,6 +2,7 @@
 #include "clone/core/Clock.h"
 #include "clone/core/TransferUi.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     void PumpEvents() override { pumps.push_back(clock_.Now()); }
 
     int cancelAt = -1;
+    std::function<void(int percent)> onPercent; // as each percentage is shown
     int created = 0;
     int open = 0;
     std::vector<int> percents;
@@ -30,7 +32,10 @@ private:
     struct Dialog final : IProgressDialog {
         explicit Dialog(CScriptedUi& ui) : ui_(ui) {}
         ~Dialog() override { --ui_.open; }
-        void SetPercent(int percent) override { ui_.percents.push_back(percent); }
+        void SetPercent(int percent) override {
+            ui_.percents.push_back(percent);
+            if (ui_.onPercent) ui_.onPercent(percent);
+        }
         bool CheckCancel() override {
             return ui_.cancelAt >= 0 && !ui_.percents.empty() && ui_.percents.back() >= ui_.cancelAt;
         }

@@ -72,6 +72,8 @@ public:
     }
 
     void Receive(const ByteString& bytes) { input.insert(input.end(), bytes.begin(), bytes.end()); }
+    // The tests raise the control's events themselves.
+    using ICommControl::onComm;
     // The frames handed over, each as hex text, and the baud rate they left at.
     std::vector<std::pair<int, std::string>> Outputs() const;
     void ClearEvents() { events.clear(); }

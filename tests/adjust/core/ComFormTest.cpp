@@ -141,11 +141,11 @@ TEST(AdjustComForm, SettingsGoThroughTheWindowAndTheDevicesAreRead) {
     CLineRig r(dir);
     clsCmcProfileIO file;
     file.SetCurrentPath(dir);
-    file.Name = "WKT7ZRADJ.rs";
-    file.Section = "OPTION";
+    file.set_Name("WKT7ZRADJ.rs");
+    file.set_Section("OPTION");
     ASSERT_TRUE(file.saveData("Device2", std::string("/dev/ttyUSB0")));
     ASSERT_TRUE(file.saveData("Device10", std::string("/dev/pts/7")));
-    r.client.onLoad = [](clsCmcProfileIO& profile) { profile.Section = "OPTION"; }; // as the window does
+    r.client.onLoad = [](clsCmcProfileIO& profile) { profile.set_Section("OPTION"); }; // as the window does
     r.com.LoadSettings();
     EXPECT_EQ(r.comm.devices, (std::map<int16_t, std::string>{{2, "/dev/ttyUSB0"}, {10, "/dev/pts/7"}}));
     r.com.set_comOpen(true);

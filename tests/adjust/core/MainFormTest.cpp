@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const std::string kFull = "\r\n\r\nCheck the following:\r\n\r\n- The COM port settings.\r\n"
@@ -80,7 +82,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
          [](ProgramRig& r) {
              r.Connect();
              r.p().mainForm().cmd00_Click(1);
-             r.RunUntil([&] { return r.model().taskState() == 4; }, [](int) { return 1; });
+             r.RunUntil([&] { return r.model().taskState() == TaskState::AdReadout; }, [](int) { return 1; });
              r.comm.Receive(FromRadio("E823360200033030")); // another sub-code
              r.Pass();
          },
@@ -88,7 +90,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
     };
     for (const Case& c : cases) {
         ProgramRig r;
-        int stateWhileShown = -1;
+        std::optional<TaskState> stateWhileShown;
         bool portOpenWhileShown = true;
         r.box.onShow = [&] {
             stateWhileShown = r.model().taskState();
@@ -98,7 +100,7 @@ TEST(AdjustMainForm, EveryErrorBox) {
         ASSERT_EQ(r.box.texts.size(), 1u) << c.what;
         EXPECT_EQ(r.box.texts[0], c.text) << c.what;
         EXPECT_EQ(r.box.titles[0], "WK-T7ZR ADJ Rev.1.0");
-        EXPECT_EQ(stateWhileShown, 0) << c.what; // reset before the box shows
+        EXPECT_EQ(stateWhileShown, TaskState::Idle) << c.what; // reset before the box shows
         EXPECT_FALSE(portOpenWhileShown) << c.what;
         r.Pass();
         r.Pass();
@@ -177,7 +179,7 @@ TEST(AdjustMainForm, MenusMarksAndPortLabel) {
     EXPECT_EQ(r.comm.commPort, 3);
     r.p().mainForm().mnuOptSelCom_Click(1); // another port drops the running operation
     EXPECT_FALSE(r.comm.open);
-    EXPECT_EQ(r.model().taskState(), 0);
+    EXPECT_EQ(r.model().taskState(), TaskState::Idle);
 }
 
 TEST(AdjustMainForm, LoadAndResizePlaceTheWindow) {

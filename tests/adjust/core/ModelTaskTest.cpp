@@ -53,7 +53,7 @@ TEST(AdjustModelTask, ConnectReadsTheImageLoadsTheItemsReadsTheReadoutsAndSendsE
     // The readouts, then every item once, in order, each plain item followed by its 200 ms pause.
     std::vector<int> channels;
     std::vector<std::pair<int32_t, std::string>> sends; // when each item left
-    for (int i = 0; i < 2000 && r.model().taskState() != 21; ++i) {
+    for (int i = 0; i < 2000 && r.model().taskState() != TaskState::CycleEnd; ++i) {
         r.AnswerPendingReadout([&](int ch) {
             channels.push_back(ch);
             return ch == 3 ? 0 : ch + 100;
@@ -98,7 +98,7 @@ TEST(AdjustModelTask, AnImageWithoutChannelsSendsChannel1) {
     ProgramRig r;
     r.Connect();
     EXPECT_EQ(r.console().Max(0), 0);
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     const std::vector<std::string> sent = r.NewAdjusts();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "0:1"), sent.end());
 }
@@ -124,10 +124,10 @@ TEST(AdjustModelTask, DispParaShowsTheListingAndReturns) {
     ProgramRig r;
     r.image[0x4F] = 0xFF;
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.p().mainForm().cmd00_Click(2);
     r.Pass();
-    EXPECT_EQ(r.model().taskState(), 22);
+    EXPECT_EQ(r.model().taskState(), TaskState::DispPara);
     EXPECT_TRUE(r.view.Visible(AdjCtl::fra01_3));
     EXPECT_FALSE(r.view.Visible(AdjCtl::fra01_1));
     EXPECT_FALSE(r.view.Enabled(AdjCtl::cmd00_0));
@@ -136,7 +136,7 @@ TEST(AdjustModelTask, DispParaShowsTheListingAndReturns) {
     EXPECT_EQ(r.view.Text(AdjCtl::txtDispPara).substr(0, 36), "                POW HI Level:  255\r\n");
     r.p().mainForm().cmd00_Click(2);
     r.Pass();
-    EXPECT_EQ(r.model().taskState(), 21);
+    EXPECT_EQ(r.model().taskState(), TaskState::CycleEnd);
     // The button takes the focus, and the console, shown again, takes it from there.
     ASSERT_GE(r.view.focus.size(), 2u);
     EXPECT_EQ(r.view.focus[r.view.focus.size() - 2], AdjCtl::cmd00_2);
@@ -150,23 +150,24 @@ TEST(AdjustModelTask, TransmitFrequencyProcedure) {
     ProgramRig r;
     PutChannel(r, 0, {0x45, 0x01, 0x25, 0x45, 0x06, 0x25});
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.NewFrames();
     r.view.console.index = 14;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
-    r.RunUntil([&] { return r.NewAdjusts().size() > 0 || r.model().enterState() == 5; }, kFlat);
+    r.RunUntil([&] { return r.NewAdjusts().size() > 0 || r.model().enterState() == EnterState::TxfClose; },
+               kFlat);
     EXPECT_EQ(r.view.console.lines[14],
               "       TXF: TX Freq = 450.62500MHz, Setting = 145 [###########---------]");
     EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x43), 145);
     r.p().mainForm().lboConsole_KeyDown(keycode::kRight, true);
-    r.RunUntil([&] { return r.model().enterState() == 5; }, kFlat, 50);
-    r.RunUntil([&] { return r.model().enterState() == 3; }, kFlat, 50);
-    r.RunUntil([&] { return r.model().enterState() == 5; }, kFlat, 50);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::TxfClose; }, kFlat, 50);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::TxfWatch; }, kFlat, 50);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::TxfClose; }, kFlat, 50);
     EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x43), 150);
     EXPECT_EQ(r.view.beeps, 0);
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     std::vector<int> reads;
-    r.RunUntil([&] { return r.model().enterState() == 0; },
+    r.RunUntil([&] { return r.model().enterState() == EnterState::None; },
                [&](int ch) {
                    reads.push_back(ch);
                    return 0x33;
@@ -180,7 +181,7 @@ TEST(AdjustModelTask, TransmitFrequencyProcedure) {
 TEST(AdjustModelTask, SMeterProcedureStoresS3ThenS1) {
     ProgramRig r;
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.NewFrames();
     r.view.console.index = 15;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
@@ -198,13 +199,14 @@ TEST(AdjustModelTask, SMeterProcedureStoresS3ThenS1) {
     // Step 6 drops a confirmation of its own cycle: the next Enter comes once it has run.
     r.RunUntil(
         [&] {
-            return r.view.console.lines[15] == "   S-METER: RSSI S1 Level " && r.model().enterState() != 6;
+            return r.view.console.lines[15] == "   S-METER: RSSI S1 Level " &&
+                   r.model().enterState() != EnterState::SmeterStart;
         },
         readout);
     EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x57), 90);
     sd = 20;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
-    r.RunUntil([&] { return r.model().enterState() == 0; }, readout);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::None; }, readout);
     EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x56), 20);
     EXPECT_EQ(r.view.beeps, 1);
     std::vector<std::string> sends;
@@ -216,7 +218,7 @@ TEST(AdjustModelTask, SMeterProcedureStoresS3ThenS1) {
 TEST(AdjustModelTask, BandPassSweepKeepsTheMiddleOfTheBestRange) {
     ProgramRig r;
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.NewFrames();
     r.view.console.index = 12; // BPF T3
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
@@ -228,7 +230,7 @@ TEST(AdjustModelTask, BandPassSweepKeepsTheMiddleOfTheBestRange) {
     r.RunUntil([&] { return r.view.console.lines[12].find("Sweeping") != std::string::npos; }, readout);
     r.view.console.index = 11;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false); // another filter while sweeping: nothing
-    r.RunUntil([&] { return r.model().enterState() == 0; }, readout, 2000);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::None; }, readout, 2000);
     EXPECT_EQ(r.console().Value(12), 12);
     EXPECT_EQ(r.view.beeps, 1);
     std::vector<std::string> sent;
@@ -246,13 +248,13 @@ TEST(AdjustModelTask, BandPassSweepKeepsTheMiddleOfTheBestRange) {
 TEST(AdjustModelTask, SweepOfAllFiltersStartsAtMinusTheReferenceAndStopsEarly) {
     ProgramRig r;
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.NewFrames();
     r.view.console.index = 9;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
     const auto readout = [&](int ch) { return ch == 5 ? 100 : 60; };
-    r.RunUntil([&] { return r.model().enterState() != 0; }, readout);
-    r.RunUntil([&] { return r.model().enterState() == 0; }, readout, 3000);
+    r.RunUntil([&] { return r.model().enterState() != EnterState::None; }, readout);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::None; }, readout, 3000);
     std::map<int, std::vector<int>> values;
     for (const std::string& a : r.NewAdjusts()) {
         const int sub = std::stoi(a.substr(0, a.find(':')));
@@ -272,16 +274,21 @@ TEST(AdjustModelTask, SweepOfAllFiltersStartsAtMinusTheReferenceAndStopsEarly) {
 TEST(AdjustModelTask, ReloadCancelsAProcedureAndAnotherEnterReplacesIt) {
     ProgramRig r;
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.view.console.index = 10;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
-    r.RunUntil([&] { return r.model().enterState() == 12; }, kFlat);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::SweepStep; }, kFlat);
     r.view.console.index = 14;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
-    r.RunUntil([&] { return r.model().enterState() >= 1 && r.model().enterState() <= 5; }, kFlat, 600);
+    r.RunUntil(
+        [&] {
+            return r.model().enterState() >= EnterState::TxfStart &&
+                   r.model().enterState() <= EnterState::TxfClose;
+        },
+        kFlat, 600);
     EXPECT_EQ(r.view.console.lines[10].find("Sweeping"), std::string::npos);
     r.p().mainForm().Form_KeyDown(keycode::kF5);
-    EXPECT_EQ(r.model().enterState(), 0);
+    EXPECT_EQ(r.model().enterState(), EnterState::None);
     EXPECT_EQ(r.view.console.lines[14], "       TXF: [Enter] to Start");
     EXPECT_EQ(r.view.beeps, 0);
 }
@@ -289,13 +296,15 @@ TEST(AdjustModelTask, ReloadCancelsAProcedureAndAnotherEnterReplacesIt) {
 TEST(AdjustModelTask, ABadAnswerInsideAProcedureIsNeverSentOn) {
     ProgramRig r;
     r.Connect();
-    r.RunUntil([&] { return r.model().taskState() == 21; }, kFlat);
+    r.RunUntil([&] { return r.model().taskState() == TaskState::CycleEnd; }, kFlat);
     r.view.console.index = 15;
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false);
-    r.RunUntil([&] { return r.model().enterState() == 7; }, kFlat);
-    r.RunUntil([&] { return r.model().enterState() == 8; }, kFlat);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::SmeterRead; }, kFlat);
+    r.RunUntil([&] { return r.model().enterState() == EnterState::SmeterNext; }, kFlat);
     r.p().mainForm().lboConsole_KeyDown(keycode::kReturn, false); // confirm S3 with the next reading
-    r.RunUntil([&] { return r.model().enterState() == 7 && r.p().theSequence().OpRunning(); }, kFlat);
+    r.RunUntil(
+        [&] { return r.model().enterState() == EnterState::SmeterRead && r.p().theSequence().OpRunning(); },
+        kFlat);
     r.NewFrames();
     r.comm.Receive(FromRadio("E82336010003"
                              "3G30")); // not a hex value
@@ -304,5 +313,5 @@ TEST(AdjustModelTask, ABadAnswerInsideAProcedureIsNeverSentOn) {
     ASSERT_EQ(r.box.texts.size(), 1u);
     EXPECT_EQ(r.box.texts[0].substr(0, 22), "Communication failed.\r");
     EXPECT_EQ(r.p().theRadio().eepImage().ReadByte(0x57), 0xFF);
-    EXPECT_EQ(r.model().taskState(), 0);
+    EXPECT_EQ(r.model().taskState(), TaskState::Idle);
 }

@@ -147,7 +147,7 @@ TEST(AdjustModel, ButtonsWhileConnectingOrIdleDoNothing) {
     r.p().mainForm().cmd00_Click(1);
     r.p().mainForm().cmd00_Click(2);
     r.Pass();
-    EXPECT_EQ(r.model().taskState(), 0);
+    EXPECT_EQ(r.model().taskState(), TaskState::Idle);
     EXPECT_TRUE(r.view.Visible(AdjCtl::fra01_0));
     EXPECT_FALSE(r.view.Visible(AdjCtl::fra01_1));
     EXPECT_FALSE(r.view.Visible(AdjCtl::fra01_3));

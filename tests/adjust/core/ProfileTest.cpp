@@ -21,8 +21,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         profile.SetCurrentPath(dir_ + "/Vorn");
-        profile.Name = "WKT7ZRADJ.rs";
-        profile.Section = "OPTION";
+        profile.set_Name("WKT7ZRADJ.rs");
+        profile.set_Section("OPTION");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -169,8 +169,8 @@ TEST_F(AdjustProfileFiles, AFailedWriteLeavesTheOldFile) {
 TEST(AdjustProfilePaths, FolderAndFileParts) {
     clsCmcProfileIO p;
     p.SetCurrentPath("/opt/tools");
-    EXPECT_EQ(p.Path, "/opt/tools/");
-    p.Name = "WKT7ZRADJ.rs";
+    EXPECT_EQ(p.Path(), "/opt/tools/");
+    p.set_Name("WKT7ZRADJ.rs");
     EXPECT_EQ(p.GetMyProfile(), "/opt/tools/WKT7ZRADJ.rs");
     p.SetCurrentPath("/");
     EXPECT_EQ(p.GetMyProfile(), "/WKT7ZRADJ.rs");
@@ -184,8 +184,8 @@ TEST(AdjustProfilePaths, FolderAndFileParts) {
     EXPECT_EQ(p.GetPathName("a.ini"), "/opt/tools");
     EXPECT_EQ(p.GetPathName("dir/"), "dir");
     p.SetFullPath("/etc/x/b.rs");
-    EXPECT_EQ(p.Path, "/etc/x/");
-    EXPECT_EQ(p.Name, "b.rs");
+    EXPECT_EQ(p.Path(), "/etc/x/");
+    EXPECT_EQ(p.Name(), "b.rs");
     EXPECT_EQ(clsCmcProfileIO::StripTerminator(std::string("ab\0cd", 5)), "ab");
     EXPECT_EQ(clsCmcProfileIO::UCase16("abc"), "abc");
 }

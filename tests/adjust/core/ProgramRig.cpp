@@ -93,7 +93,7 @@ void ProgramRig::Connect(const std::function<int(int)>& readout) {
     Pass(); // speed change, read request
     ServeImage();
     Pass(); // records, back to 9600, image loaded, sub-command 2
-    RunUntil([&] { return model().taskState() >= 18; }, readout);
+    RunUntil([&] { return model().taskState() >= TaskState::SendChanged; }, readout);
 }
 
 void ProgramRig::RunUntil(const std::function<bool()>& done, const std::function<int(int)>& readout, int n) {

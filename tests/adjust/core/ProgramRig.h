@@ -2,6 +2,7 @@
 // The utility's whole logic on the stand-ins, with a scripted line: the test plays the
 // transceiver's answers frame by frame at the points where it expects them.
 #include "adjust/core/AdjustProgram.h"
+#include "tests/adjust/support/StatePrint.h"
 
 #include "AdjustFakes.h"
 

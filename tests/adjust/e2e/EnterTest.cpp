@@ -40,10 +40,10 @@ TEST(AdjustEndToEnd, TransmitFrequencyProcedure) {
     ASSERT_TRUE(r.WaitFor([&] { return r.sim.Sent().Byte(16) == 150; }));
     r.PumpFor(200ms);
     EXPECT_EQ(r.beeps, 0);
-    EXPECT_EQ(r.Model().enterState() != 0, true);
+    EXPECT_EQ(r.Model().enterState() != EnterState::None, true);
     const int refReads = static_cast<int>(r.sim.Log().FramesOf(0xE8, 3).size());
     r.KeyOnItem(kTxf, Qt::Key_Enter); // the keypad's Enter finishes it
-    ASSERT_TRUE(r.WaitFor([&] { return r.beeps == 1 && r.Model().enterState() == 0; }));
+    ASSERT_TRUE(r.WaitFor([&] { return r.beeps == 1 && r.Model().enterState() == EnterState::None; }));
     EXPECT_EQ(r.sim.Log().FramesOf(0xE8, 3).size(), static_cast<size_t>(refReads + 1));
     EXPECT_EQ(r.sim.Log().FramesOf(0xE8, 3).back().Value(), 12);
     EXPECT_EQ(r.Readout(1, 5), "REF    : 66:42h:  1.29V");

@@ -124,7 +124,7 @@ TEST(AdjustEndToEnd, EveryErrorBox) {
         EXPECT_EQ(r.box.shown[0], c.box) << c.what;
         EXPECT_EQ(r.box.titles[0], "WK-T7ZR ADJ Rev.1.0") << c.what;
         EXPECT_EQ(Wire(r.sim.Log()), c.wire) << c.what << "\n" << r.sim.Log().Text();
-        EXPECT_EQ(r.Model().taskState(), 0) << c.what;
+        EXPECT_EQ(r.Model().taskState(), TaskState::Idle) << c.what;
         EXPECT_FALSE(r.P().com().comOpen()) << c.what;
         EXPECT_TRUE(r.W().Control(AdjCtl::fra01_0)->isVisible()) << c.what;
         EXPECT_EQ(r.P().com().comBaud(), 9600) << c.what;

@@ -90,7 +90,8 @@ bool E2eRig::SkipAnswerWait() {
 }
 
 bool E2eRig::Loaded() {
-    if (Model().taskState() != 21 || P().theSequence().OpRunning() || Model().PauseRunning()) return false;
+    if (Model().taskState() != TaskState::CycleEnd || P().theSequence().OpRunning() || Model().PauseRunning())
+        return false;
     for (int i = 0; i < P().theConsole().ListCount(); ++i)
         if (P().theConsole().flgChanged(i)) return false;
     return true;
@@ -103,9 +104,9 @@ bool E2eRig::Connect(std::chrono::milliseconds timeout) {
     std::fprintf(stderr,
                  "not loaded: task state %d, sequencer %d, boxes %zu, last address %d; the simulator sent %d "
                  "records, %lld bytes, listens at %d\n%s",
-                 Model().taskState(), P().theSequence().OpRunning() ? 1 : 0, box.shown.size(),
-                 P().com().kdt3D().lastEeAdr(), log.counts.recordsSent, log.counts.bytesToPc,
-                 sim.TransceiverRate(), log.Text().c_str());
+                 static_cast<int>(Model().taskState()), P().theSequence().OpRunning() ? 1 : 0,
+                 box.shown.size(), P().com().kdt3D().lastEeAdr(), log.counts.recordsSent,
+                 log.counts.bytesToPc, sim.TransceiverRate(), log.Text().c_str());
     for (const std::string& b : box.shown) std::fprintf(stderr, "box: %s\n", b.c_str());
     return false;
 }

@@ -3,6 +3,7 @@
 // simulator, through the same serial control a cable uses.
 #include "adjust/ui/AdjustSession.h"
 #include "tests/adjsim/AdjustSim.h"
+#include "tests/adjust/support/StatePrint.h"
 
 #include <QLabel>
 #include <QListWidget>

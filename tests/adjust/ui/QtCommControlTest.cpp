@@ -26,7 +26,7 @@ struct PortRig {
         control.SetDeviceName(3, pty.slave());
         control.SetCommPort(3);
         control.SetSettings("9600,N,8,1");
-        control.onComm = [this](int e) { events.push_back(e); };
+        control.SetOnComm([this](int e) { events.push_back(e); });
     }
     CPtyPair pty;
     CQtCommControl control;

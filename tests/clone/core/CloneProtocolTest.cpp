@@ -210,6 +210,28 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Transfer, testing::Values(false, true),
                              return info.param ? "High" : "Normal";
                          });
 
+// Records go out no faster than the line takes them, so the bar shows the records that have left:
+// whenever a percentage is shown, the transceiver (on a line paced at its rate) has nearly all of them.
+TEST(Transfer, AWriteShowsTheRecordsThatHaveLeft) {
+    SimConfig config = DefaultSim();
+    config.paced = true;
+    Rig rig(config);
+    ASSERT_TRUE(rig.started);
+    const unsigned lines = 1 + 120; // the header counts
+    unsigned ahead = 0;
+    rig.ui.onPercent = [&](int percent) {
+        if (percent == 100) return;
+        const unsigned sent = (static_cast<unsigned>(percent) * lines + 99) / 100;
+        const unsigned received = static_cast<unsigned>(rig.sim.Stats().recordsReceived);
+        ahead = std::max(ahead, sent > received ? sent - received : 0);
+    };
+    ASSERT_EQ(rig.Write(true, CloneFile(Pattern(99), 0x0080, 0x07FF)), CLONE_OK);
+    EXPECT_EQ(rig.sim.Stats().recordsReceived, 120);
+    EXPECT_GE(rig.ui.percents.size(), 50u);
+    EXPECT_EQ(rig.ui.percents.back(), 100);
+    EXPECT_LE(ahead, 4u) << "records sent ahead of the line";
+}
+
 TEST(Transfer, IdentifyKeepsTheReplyAndEndsWithoutADialog) {
     Rig rig(DefaultSim());
     ASSERT_TRUE(rig.started);
@@ -380,6 +402,12 @@ void ExpectNothingWritten(Rig& rig) {
     EXPECT_EQ(rig.sim.Image(), Pattern(11));
 }
 
+void ExpectStalled(Rig& rig) {
+    ExpectNothingWritten(rig);
+    EXPECT_LT(rig.sim.Stats().recordsReceived, 760);
+    EXPECT_EQ(rig.engine.GetHandle(), CCommPort::kInvalidHandle) << "the port is closed";
+}
+
 const FaultCase kFaults[] = {
     // Faults the engine rides out.
     {"ExtraLeadingFe", Op::Read, false, [](SimConfig& c) { c.faults.extraPreamble = 5; }, CLONE_OK,
@@ -398,6 +426,13 @@ const FaultCase kFaults[] = {
      ExpectWholeImageRead},
     {"NoEchoWrite", Op::Write, true, [](SimConfig& c) { c.faults.noEcho = true; }, CLONE_OK,
      ExpectImageWritten},
+    // Bytes that come back on a cable without echo are not taken for an echo that lags.
+    {"NoEchoNoisyWrite", Op::Write, true,
+     [](SimConfig& c) {
+         c.faults.noEcho = true;
+         c.faults.fdNoiseMs = 20;
+     },
+     CLONE_OK, ExpectImageWritten},
     {"StrayPcFramesRead", Op::Read, false, [](SimConfig& c) { c.faults.strayPcFrame = true; }, CLONE_OK,
      ExpectWholeImageRead},
     {"StrayPcFramesWrite", Op::Write, false, [](SimConfig& c) { c.faults.strayPcFrame = true; }, CLONE_OK,
@@ -443,6 +478,16 @@ const FaultCase kFaults[] = {
      CLONE_FAILED, ExpectNothingWritten},
     {"NoWriteResult", Op::Write, false, [](SimConfig& c) { c.faults.noWriteResult = true; }, CLONE_FAILED,
      ExpectNothingWritten},
+    // The line stops taking bytes in the middle of a write (a frozen transceiver): the time-out ends
+    // it, with echo or without, whatever waits to be sent.
+    {"StalledLine", Op::Write, true, [](SimConfig& c) { c.faults.stallAt = 100; }, CLONE_FAILED,
+     ExpectStalled},
+    {"StalledLineWithoutEcho", Op::Write, true,
+     [](SimConfig& c) {
+         c.faults.stallAt = 100;
+         c.faults.noEcho = true;
+     },
+     CLONE_FAILED, ExpectStalled},
     {"StaysAt9600", Op::Read, true, [](SimConfig& c) { c.faults.stayAt9600 = true; }, CLONE_FAILED,
      [](Rig& rig) {
          EXPECT_GT(rig.sim.Stats().garbledBytes, 0);

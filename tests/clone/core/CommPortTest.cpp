@@ -198,6 +198,10 @@ TEST(CommPort, ReadTakesWhatWaitsAndNeverWaits) {
     for (int i = 0; i < 1000 && port.GetInQueueCount() < 300; ++i)
         port.WaitForIo(std::chrono::milliseconds(2));
     ASSERT_EQ(port.GetInQueueCount(), 300u);
+    // A look at what waits takes nothing of it.
+    uint8_t head[4] = {};
+    EXPECT_EQ(port.PeekInput(head, sizeof head), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(head, head + 4), (std::vector<uint8_t>{0, 1, 2, 3}));
 
     std::vector<uint8_t> received;
     EXPECT_EQ(port.Read(buf, 1, &got), 1);

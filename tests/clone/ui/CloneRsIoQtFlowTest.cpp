@@ -2,6 +2,7 @@
 // the event pump, against the transceiver simulator.
 #include "clone/core/CloneFileIoManager.h"
 #include "clone/core/CloneRsIoManager.h"
+#include "clone/ui/Beeper.h"
 #include "clone/ui/CloneProgressDlg.h"
 #include "clone/ui/InformationDlg.h"
 #include "clone/ui/QtTransferUi.h"
@@ -11,20 +12,50 @@
 #include "model/StringTable.h"
 #include "tests/sim/TransceiverSim.h"
 #include "tests/support/RecordingBeeper.h"
+#include "tests/support/ScaledClock.h"
 #include "tests/support/ScriptedPrompt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
+
+// Notes when the box came, and whether the wait cursor was on then.
+class TimedPrompt : public CScriptedPrompt {
+public:
+    int MessageBox(const std::string& text, unsigned style) override {
+        asked = std::chrono::steady_clock::now();
+        waitCursorAtBox = QApplication::overrideCursor() != nullptr;
+        return CScriptedPrompt::MessageBox(text, style);
+    }
+    std::chrono::steady_clock::time_point asked;
+    bool waitCursorAtBox = false;
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 class QtFlowTest : public ::testing::Test {
 protected:
@@ -142,6 +173,64 @@ TEST_F(QtFlowTest, WaitCursorDuringTheTransfer) {
     EXPECT_TRUE(waiting);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(ui.WaitDepth(), 0);
+}
+
+// A failed Information: a silent transceiver, then the failure beep (2.4 s with its quiet) before the
+// text and the box. While the transceiver is identified and while the beep plays the windows
+// repaint, the wait cursor is on, and what the user types goes nowhere; the box comes without it.
+TEST_F(QtFlowTest, WhileIdentifyAndTheFailureBeepRunTheWindowsPaintAndTakeNoInput) {
+    using Clock = std::chrono::steady_clock;
+    sim->Configure([](SimConfig& c) { c.faults.silent = true; });
+    CScaledClock fast(4); // the identify's time-out in a quarter of its time; the beep in its own
+    CSoundBeeper sound;
+    TimedPrompt boxes;
+    CloneRsIoServices services{profile.get(), &ui, &sound, &fast, &boxes};
+    auto own = CreateT7ZRCloneHub({.prompt = &boxes}, services);
+    auto* edit = new QLineEdit;
+    main.setCentralWidget(edit);
+    edit->setFocus();
+    PaintCounter counter(edit);
+
+    struct Tick {
+        Clock::time_point at;
+        bool painted, waiting;
+    };
+    std::vector<Tick> ticks;
+    int paintsBefore = counter.paints;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        ticks.push_back(
+            {Clock::now(), counter.paints > paintsBefore, cursor && cursor->shape() == Qt::WaitCursor});
+        paintsBefore = counter.paints;
+        edit->update();
+        QTest::keyClick(main.windowHandle(), Qt::Key_X);
+    });
+    timer.start(50);
+
+    EXPECT_EQ(GetCloneRsIoManager(own.get())->ReadInformation(), CLONE_FAILED);
+    timer.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{LoadString(IDS_CLONE_CHECK_BOX)});
+    EXPECT_FALSE(boxes.waitCursorAtBox);
+    EXPECT_EQ(edit->text(), "") << "typed keys reached the main window";
+
+    // The identify's pauses and time-out take at least 0.6 s, the beep 2.4 s; ticks fall into both.
+    const auto beepStart = boxes.asked - std::chrono::milliseconds(2400);
+    struct {
+        int ticks = 0, painted = 0;
+    } identify, beep;
+    for (size_t i = 1; i < ticks.size(); ++i) {
+        if (ticks[i].at > boxes.asked) break;
+        EXPECT_TRUE(ticks[i].waiting) << "no wait cursor in tick " << i;
+        auto& phase = ticks[i].at < beepStart ? identify : beep;
+        ++phase.ticks;
+        phase.painted += ticks[i].painted ? 1 : 0;
+    }
+    EXPECT_GE(identify.ticks, 5);
+    EXPECT_GE(identify.painted, identify.ticks / 2);
+    EXPECT_GE(beep.ticks, 30);
+    EXPECT_GE(beep.painted, beep.ticks / 2);
 }
 
 TEST(SettingsProfile, KeepsTheCommPortValuesInAnIniFile) {
