@@ -19,10 +19,13 @@
 #include "model/StringTable.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QWindow>
 
+#include <cstdlib>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 // Until the window shows on the screen (a window manager places it first), two seconds at most; what
@@ -52,12 +55,22 @@ private:
     std::string dealer_;
 };
 
+// The canonical path of an existing file, by its bytes; empty when there is none.
+std::string CanonicalPath(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
+}
+
 // The same file: the canonical paths are equal (Linux paths are case-sensitive).
 bool SameFile(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
-    const QString ca = QFileInfo(QString::fromStdString(a)).canonicalFilePath();
-    const QString cb = QFileInfo(QString::fromStdString(b)).canonicalFilePath();
-    return !ca.isEmpty() && ca == cb;
+    const std::string ca = CanonicalPath(a);
+    return !ca.empty() && ca == CanonicalPath(b);
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
 }
 
 // The section code of a print command for an edition.
@@ -219,14 +232,14 @@ void CT7ZRApp::OnFileOpen() {
     if (!busy.Acquired()) return;
     const QString path = services_.modal.GetOpenFileName(DialogParent());
     if (path.isEmpty()) return;
-    OpenDocumentFile(path.toStdString());
+    OpenDocumentFile(QFile::encodeName(path).toStdString());
 }
 
 void CT7ZRApp::OnOpenRecentFile(int index) {
     CBusyGuard busy;
     if (!busy.Acquired() || index < 0 || index >= recent_.GetCount()) return;
     const std::string path = recent_.Get(index);
-    if (!OpenDocumentFile(path) && !QFileInfo::exists(QString::fromStdString(path))) {
+    if (!OpenDocumentFile(path) && !Exists(path)) {
         // The entry may have moved meanwhile: remove the one that names this path.
         for (int i = 0; i < recent_.GetCount(); ++i)
             if (recent_.Get(i) == path) {

@@ -11,28 +11,29 @@
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char kProfileModel[] = "Model";
 constexpr char kProfileModelVer[] = "ModelVer";
 // Far more than the longest clone data file (768 lines of 16 bytes come to about 33 KB).
-constexpr qint64 kMaxCloneFileSize = 4 << 20;
+constexpr size_t kMaxCloneFileSize = 4 << 20;
 
 constexpr CloneAddressRange kGenericSaveRanges[] = {{0x0000, 0x0FFF}, kCloneRangeEnd};
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
+// What the operating system says about an errno value, in the local encoding like the names.
+std::string Reason(int error) {
+    return std::strerror(error);
 }
 
 // The lines of data, each without its line end (LF, or CR LF); a last line without one counts too.
@@ -42,6 +43,92 @@ QList<QByteArray> SplitLines(const QByteArray& data) {
     for (QByteArray& line : lines)
         if (line.endsWith('\r')) line.chop(1);
     return lines;
+}
+
+enum class ReadOutcome { kRead, kMissing, kNotRegular, kFailed };
+
+// Reads the regular file at path (its bytes), at most limit bytes of it. A device or a pipe would be
+// read without end (a pipe's open alone can wait for ever, and opening a device can act on it): only
+// a regular file is opened. error gets the errno value of a failure.
+ReadOutcome ReadRegularFile(const std::string& path, size_t limit, QByteArray& data, int& error) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return ReadOutcome::kNotRegular;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        error = errno;
+        return error == ENOENT || error == ENOTDIR ? ReadOutcome::kMissing : ReadOutcome::kFailed;
+    }
+    // It may have been replaced since.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return ReadOutcome::kNotRegular;
+    }
+    data.clear();
+    char buffer[1 << 16];
+    while (static_cast<size_t>(data.size()) < limit) {
+        const ssize_t n =
+            ::read(fd, buffer, std::min(sizeof buffer, limit - static_cast<size_t>(data.size())));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            return ReadOutcome::kFailed;
+        }
+        if (n == 0) break;
+        data.append(buffer, n);
+    }
+    ::close(fd);
+    return ReadOutcome::kRead;
+}
+
+// Writes data over the file at path (its bytes), created or emptied; false with error set when that fails.
+bool WriteWholeFile(const std::string& path, const QByteArray& data, int& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            ::close(fd);
+            return false;
+        }
+        done += n;
+    }
+    if (::close(fd) != 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+// The file dialogs take and give names as they show them, and a name that is not valid in the file
+// system's encoding does not come back as its bytes. Where the chosen path begins with the folders
+// (and the file) of the proposed one, those keep the bytes they had; the rest is encoded as typed.
+std::string ChosenPath(const QString& chosen, const std::string& proposed) {
+    const QStringList parts = chosen.split(u'/');
+    const QList<QByteArray> given = QByteArray::fromStdString(proposed).split('/');
+    std::string path;
+    bool same = true;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        same = same && i < given.size() && QFile::decodeName(given[i]) == parts[i];
+        if (i > 0) path += '/';
+        path += (same ? given[i] : QFile::encodeName(parts[i])).toStdString();
+    }
+    return path;
+}
+
+// The folder the program was started in, by its bytes; empty when it is gone.
+std::string CurrentFolder() {
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
 }
 } // namespace
 
@@ -134,44 +221,40 @@ void CCloneSupportDoc::ClearPathName() {
 
 CCloneSupportDoc::OpenResult CCloneSupportDoc::OnOpenDocument(const std::string& path) {
     CWaitCursor wait;
-    // A device or a pipe would be read without end (a pipe's open alone can wait for ever), a huge
-    // file into memory whole: only a regular file is read, and only as far as a clone data file goes.
-    QFile archive(FromUtf8(path));
-    if (const QFileInfo info(archive); info.exists() && !info.isFile()) {
-        host_.Prompt().MessageBox("Cannot open " + path + ": it is not a regular file.",
-                                  MB_OK | MB_ICONERROR);
+    auto refuse = [&](const CPromptText& reason) {
+        CPromptText text;
+        text.Text("Cannot open ").Name(path).Text(": ").Append(reason).Text(".");
+        host_.Prompt().MessageBoxWithNames(text, MB_OK | MB_ICONERROR);
+    };
+    // Only a regular file is read, and only as far as a clone data file goes.
+    QByteArray data;
+    int error = 0;
+    switch (ReadRegularFile(path, kMaxCloneFileSize + 1, data, error)) {
+    case ReadOutcome::kRead:
+        break;
+    case ReadOutcome::kNotRegular:
+        refuse(CPromptText("it is not a regular file"));
+        return OpenResult::kFailed;
+    case ReadOutcome::kMissing:
+        refuse(CPromptText("the file does not exist"));
+        return OpenResult::kMissing;
+    case ReadOutcome::kFailed:
+    default:
+        refuse(CPromptText().Name(Reason(error)));
         return OpenResult::kFailed;
     }
-    if (!archive.open(QIODevice::ReadOnly)) {
-        const bool missing = !archive.exists();
-        const std::string reason = missing ? "the file does not exist" : Latin1(archive.errorString());
-        host_.Prompt().MessageBox("Cannot open " + path + ": " + reason + ".", MB_OK | MB_ICONERROR);
-        return missing ? OpenResult::kMissing : OpenResult::kFailed;
-    }
-    const QByteArray data = archive.read(kMaxCloneFileSize + 1);
-    const bool readFailed = archive.error() != QFileDevice::NoError;
-    archive.close();
-    if (readFailed) {
-        host_.Prompt().MessageBox("Cannot open " + path + ": " + Latin1(archive.errorString()) + ".",
-                                  MB_OK | MB_ICONERROR);
-        return OpenResult::kFailed;
-    }
-    if (data.size() > kMaxCloneFileSize) {
+    if (static_cast<size_t>(data.size()) > kMaxCloneFileSize) {
         host_.Prompt().MessageBox(kUnexpectedFileFormatText, MB_OK | MB_ICONWARNING);
         return OpenResult::kFailed;
     }
 
     // The archive's lines go through the temporary file to the clone-file manager.
-    QFile temp(FromUtf8(GetTempPath()));
-    bool copied = tempFile_ && tempFile_->IsValid() && temp.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (const QByteArray& line : copied ? SplitLines(data) : QList<QByteArray>())
-        if (temp.write(line) != line.size() || temp.write("\n", 1) != 1) copied = false;
-    if (temp.isOpen() && !temp.flush()) copied = false;
-    temp.close();
-    if (!copied) {
-        host_.Prompt().MessageBox("Cannot open " + path + ": the temporary file " + GetTempPath() +
-                                      " cannot be written.",
-                                  MB_OK | MB_ICONERROR);
+    QByteArray lines;
+    for (const QByteArray& line : SplitLines(data)) lines += line + '\n';
+    if (!tempFile_ || !tempFile_->IsValid() || !WriteWholeFile(GetTempPath(), lines, error)) {
+        CPromptText text;
+        text.Text("Cannot open ").Name(path).Text(": the temporary file ").Name(GetTempPath());
+        host_.Prompt().MessageBoxWithNames(text.Text(" cannot be written."), MB_OK | MB_ICONERROR);
         return OpenResult::kFailed;
     }
 
@@ -190,38 +273,39 @@ CCloneSupportDoc::OpenResult CCloneSupportDoc::OnOpenDocument(const std::string&
     return OpenResult::kOpened;
 }
 
-bool CCloneSupportDoc::SaveFailed(const std::string& path, const QString& reason) {
-    host_.Prompt().MessageBox("Cannot save " + path + ": " + Latin1(reason) + ".", MB_OK | MB_ICONERROR);
+bool CCloneSupportDoc::SaveFailed(const std::string& path, const CPromptText& reason) {
+    CPromptText text;
+    text.Text("Cannot save ").Name(path).Text(": ").Append(reason).Text(".");
+    host_.Prompt().MessageBoxWithNames(text, MB_OK | MB_ICONERROR);
     return false;
 }
 
 bool CCloneSupportDoc::OnSaveDocument(const std::string& path) {
     CWaitCursor wait;
     if (!tempFile_ || !tempFile_->IsValid())
-        return SaveFailed(
-            path, QStringLiteral("there is no temporary file (%1)")
-                      .arg(QString::fromLocal8Bit(std::strerror(tempFile_ ? tempFile_->GetError() : 0))));
+        return SaveFailed(path, CPromptText("there is no temporary file (")
+                                    .Name(Reason(tempFile_ ? tempFile_->GetError() : 0))
+                                    .Text(")"));
     hub_->CollectImage();
     std::string status;
     const std::span<const CloneAddressRange> ranges = GetSaveRanges();
     GetCloneFileIoManager(hub_.get())->SaveImage(status, GetTempPath(), ranges, hub_->Image());
     if (status != kCloneStatusOk)
-        return SaveFailed(path, QStringLiteral("the temporary file %1 cannot be written (%2)")
-                                    .arg(FromUtf8(GetTempPath()), FromUtf8(status)));
+        return SaveFailed(path, CPromptText("the temporary file ")
+                                    .Name(GetTempPath())
+                                    .Text(" cannot be written (" + status + ")"));
 
-    QFile temp(FromUtf8(GetTempPath()));
-    if (!temp.open(QIODevice::ReadOnly)) return SaveFailed(path, temp.errorString());
-    const QByteArray data = temp.readAll();
-    temp.close();
+    QByteArray data;
+    int error = 0;
+    if (ReadRegularFile(GetTempPath(), std::numeric_limits<size_t>::max(), data, error) != ReadOutcome::kRead)
+        return SaveFailed(path, CPromptText().Name(Reason(error)));
 
     // The new file replaces the old one only when it is complete.
-    QSaveFile archive(FromUtf8(path));
-    if (!archive.open(QIODevice::WriteOnly)) return SaveFailed(path, archive.errorString());
-    for (const QByteArray& line : SplitLines(data)) {
-        archive.write(line);
-        archive.write("\r\n", 2);
-    }
-    if (!archive.commit()) return SaveFailed(path, archive.errorString());
+    QByteArray text;
+    for (const QByteArray& line : SplitLines(data)) text += line + "\r\n";
+    if (WriteFileReplacing(path, std::string_view(text.constData(), static_cast<size_t>(text.size())),
+                           &error) != kCloneStatusOk)
+        return SaveFailed(path, CPromptText().Name(Reason(error)));
 
     ClearModified();
     SetPathName(path);
@@ -230,8 +314,13 @@ bool CCloneSupportDoc::OnSaveDocument(const std::string& path) {
 
 bool CCloneSupportDoc::SaveModified() {
     if (!IsModified()) return true;
+    CPromptText question("Save changes to ");
+    if (GetPathName().empty())
+        question.Text(GetTitle());
+    else
+        question.Name(GetTitle());
     const int answer =
-        host_.Prompt().MessageBox("Save changes to " + GetTitle() + "?", MB_YESNOCANCEL | MB_ICONWARNING);
+        host_.Prompt().MessageBoxWithNames(question.Text("?"), MB_YESNOCANCEL | MB_ICONWARNING);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) return DoFileSave();
     return true;
@@ -243,11 +332,15 @@ bool CCloneSupportDoc::DoFileSave() {
 }
 
 bool CCloneSupportDoc::DoSave() {
-    QString proposed = GetPathName().empty() ? QDir::current().filePath(FromUtf8(GetTitle() + ".kdt"))
-                                             : FromUtf8(GetPathName());
-    const QString chosen = host_.Modal().GetSaveFileName(host_.DialogParent(), proposed);
+    std::string proposed = GetPathName();
+    if (proposed.empty()) {
+        const std::string folder = CurrentFolder();
+        proposed = (folder.empty() ? "" : folder == "/" ? folder : folder + "/") + GetTitle() + ".kdt";
+    }
+    const QString chosen = host_.Modal().GetSaveFileName(
+        host_.DialogParent(), QFile::decodeName(QByteArray::fromStdString(proposed)));
     if (chosen.isEmpty()) return false;
-    return OnSaveDocument(chosen.toStdString());
+    return OnSaveDocument(ChosenPath(chosen, proposed));
 }
 
 CT7ZRCloneSupportDoc::CT7ZRCloneSupportDoc(IDocumentHost& host, IProfile& profile, CloneRsIoServices services,

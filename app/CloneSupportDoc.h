@@ -105,7 +105,7 @@ protected:
     void AddCommands();
 
 private:
-    bool SaveFailed(const std::string& path, const QString& reason);
+    bool SaveFailed(const std::string& path, const CPromptText& reason);
 
     IDocumentHost& host_;
     IProfile& profile_;

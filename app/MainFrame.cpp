@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -243,7 +244,8 @@ void CCloneSoftMainFrm::UpdateRecentFiles() {
         QAction* action = Action(ID_FILE_MRU_FILE1 + i);
         fileMenu_->removeAction(action);
         if (i < count) {
-            action->setText(QString::fromStdString(recent->MenuText(i)));
+            // The entry's name as the file system encodes it; the list keeps its bytes.
+            action->setText(QFile::decodeName(QByteArray::fromStdString(recent->MenuText(i))));
             fileMenu_->insertAction(exitSeparator_, action);
         }
     }
@@ -564,7 +566,11 @@ CHelpWindow* CT7ZRMainFrame::HelpWindow() const {
 }
 
 void CT7ZRMainFrame::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(context_.document.GetTitle() + " - " + LoadString(IDS_APP_TITLE)));
+    // A file's name as the file system encodes it; "Untitled" and the program's name are its own texts.
+    const QByteArray title = QByteArray::fromStdString(context_.document.GetTitle());
+    const QString name =
+        context_.document.GetPathName().empty() ? QString::fromLatin1(title) : QFile::decodeName(title);
+    setWindowTitle(name + " - " + QString::fromLatin1(LoadString(IDS_APP_TITLE).c_str()));
 }
 
 void CT7ZRMainFrame::SetListTitle(const QString& text) {

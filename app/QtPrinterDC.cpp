@@ -28,7 +28,7 @@ CRect CQtPrinterDC::GetPageRect() const {
 }
 
 bool CQtPrinterDC::StartDocument(const std::string& documentName) {
-    printer_->setDocName(QString::fromStdString(documentName));
+    printer_->setDocName(Text(documentName));
     if (!painter_.begin(printer_.get())) return false;
     // One logical unit is 0.1 mm; the origin is the printable area's top-left corner.
     const double scale = printer_->resolution() / 254.0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCloneManager;
@@ -22,11 +23,37 @@ enum : unsigned {
     MB_ICONMASK = 0xF0,
 };
 
+// A message box text made of the program's own texts and of names it was given: file names, and
+// what the operating system says about a file. The two are encoded differently (the own texts are
+// shown byte for byte, a name as the file system encodes it), so they are kept apart until shown.
+class CPromptText {
+public:
+    struct Piece {
+        std::string bytes;
+        bool name = false;
+    };
+    CPromptText() = default;
+    explicit CPromptText(std::string_view text) { Text(text); }
+    CPromptText& Text(std::string_view text);
+    CPromptText& Name(std::string_view name);
+    CPromptText& Append(const CPromptText& text);
+    const std::vector<Piece>& Pieces() const { return pieces_; }
+    // Every piece's bytes, in order.
+    std::string Bytes() const;
+
+private:
+    std::vector<Piece> pieces_;
+};
+
 class IPrompt {
 public:
     virtual ~IPrompt() = default;
     // Shows text with the given style and returns the answer (IDOK, IDCANCEL, IDYES, IDNO).
     virtual int MessageBox(const std::string& text, unsigned style) = 0;
+    // The same for a text with names in it; a prompt that does not show names apart gets its bytes.
+    virtual int MessageBoxWithNames(const CPromptText& text, unsigned style) {
+        return MessageBox(text.Bytes(), style);
+    }
 };
 
 // A document as the model sees it: its modified flag, its hub and the application's File New.

@@ -3,6 +3,7 @@
 #include "adjust/core/Strings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -40,9 +41,10 @@ void CQtTimerControl::WakeIn(int32_t ms) {
 }
 
 int CQtMessageBox::Show(const std::string& title, const std::string& text) {
-    // The text as given, CR LF included: the label breaks it like a lone LF.
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, parent_);
+    // The text as given, CR LF included: the label breaks it like a lone LF. The utility's own texts
+    // are plain ASCII; a path in one shows as the file system encodes it.
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QFile::decodeName(QByteArray::fromStdString(text)), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return kButtonOk;
@@ -143,7 +145,14 @@ CSingleInstance::~CSingleInstance() {
 }
 
 std::string DefaultSettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() + "/Vorn";
+    // From the environment's bytes: a folder whose name is not UTF-8 would not survive a QString.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/Vorn";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/Vorn";
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+               .toStdString() +
+           "/Vorn";
 }
 
 CAdjustSession::CAdjustSession(std::unique_ptr<CSingleInstance> lock)

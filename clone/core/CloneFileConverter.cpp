@@ -201,17 +201,21 @@ std::string ReadLines(CCloneFileConverter& converter, LineSource& source) {
 
 } // namespace
 
-std::string WriteFileReplacing(const std::string& path, std::string_view text) {
-    if (path.empty()) return kCloneStatusCannotOpen;
+std::string WriteFileReplacing(const std::string& path, std::string_view text, int* error) {
+    auto fail = [error](const char* status, int why) {
+        if (error) *error = why;
+        return std::string(status);
+    };
+    if (path.empty()) return fail(kCloneStatusCannotOpen, ENOENT);
 
     // Replace the file a link points at, not the link.
     std::string target = path;
     struct stat existing {};
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists) {
-        if (S_ISDIR(existing.st_mode)) return kCloneStatusCannotOpen;
+        if (S_ISDIR(existing.st_mode)) return fail(kCloneStatusCannotOpen, EISDIR);
         // A read-only file stays untouched, as it would when opened for writing.
-        if (::access(path.c_str(), W_OK) != 0) return kCloneStatusCannotOpen;
+        if (::access(path.c_str(), W_OK) != 0) return fail(kCloneStatusCannotOpen, errno);
         std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
         if (resolved) target = resolved.get();
     }
@@ -229,16 +233,22 @@ std::string WriteFileReplacing(const std::string& path, std::string_view text) {
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return kCloneStatusCannotOpen;
+    if (fd < 0) return fail(kCloneStatusCannotOpen, errno);
 
-    bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, text.data(), text.size()) >= 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    int why = 0;
+    auto step = [&why](bool done) {
+        if (!done && why == 0) why = errno != 0 ? errno : EIO;
+        return done;
+    };
+    errno = 0;
+    bool ok = !exists || step(::fchmod(fd, existing.st_mode & 07777) == 0);
+    ok = ok && step(WriteAll(fd, text.data(), text.size()) >= 0);
+    ok = ok && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temporary.c_str(), target.c_str()) == 0);
     if (!ok) {
         ::unlink(temporary.c_str());
-        return kCloneStatusCannotWrite;
+        return fail(kCloneStatusCannotWrite, why);
     }
     // The rename itself reaches the disk with the folder.
     int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

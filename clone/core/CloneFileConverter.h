@@ -100,5 +100,6 @@ private:
 // Writes text to path so that an existing file is either replaced whole or left as it was: the text
 // goes to a new file in the same folder, which is flushed to disk and then renamed over the target.
 // Returns "OK", "CANNOT_OPEN_FILE" (no such folder, the target is a folder or read-only, no new file
-// can be made there) or "CANNOT_WRITE_FILE" (the text could not be written and synced completely).
-std::string WriteFileReplacing(const std::string& path, std::string_view text);
+// can be made there) or "CANNOT_WRITE_FILE" (the text could not be written and synced completely);
+// on a failure, error (when given) gets the errno value that says why. path is the file's bytes.
+std::string WriteFileReplacing(const std::string& path, std::string_view text, int* error = nullptr);

@@ -3,14 +3,21 @@
 #include "clone/ui/CloneProgressDlg.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 
 namespace {
 
-// The texts are 8-bit characters, shown as they are: a label breaks a CR LF like a lone LF, and a
-// screen reader gets the box's own text.
-QString DisplayText(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+// The program's texts are 8-bit characters, shown as they are: a label breaks a CR LF like a lone LF,
+// and a screen reader gets the box's own text. A name that is not valid in the file system's encoding
+// still shows, with replacement characters where it cannot be read.
+QString DisplayText(const CPromptText& text) {
+    QString shown;
+    for (const CPromptText::Piece& piece : text.Pieces()) {
+        const QByteArray bytes(piece.bytes.data(), static_cast<qsizetype>(piece.bytes.size()));
+        shown += piece.name ? QFile::decodeName(bytes) : QString::fromLatin1(bytes);
+    }
+    return shown;
 }
 
 } // namespace
@@ -19,6 +26,10 @@ CMessageBoxPrompt::CMessageBoxPrompt(QString title, QWidget* parent)
     : title_(std::move(title)), parent_(parent) {}
 
 std::unique_ptr<QMessageBox> CMessageBoxPrompt::Build(const std::string& text, unsigned style) const {
+    return Build(CPromptText(text), style);
+}
+
+std::unique_ptr<QMessageBox> CMessageBoxPrompt::Build(const CPromptText& text, unsigned style) const {
     QWidget* parent = parent_ ? parent_.data() : FindMainWindow();
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(title_.isEmpty() ? QGuiApplication::applicationDisplayName() : title_);
@@ -92,6 +103,10 @@ int CMessageBoxPrompt::Answer(QMessageBox::StandardButton button, unsigned style
 }
 
 int CMessageBoxPrompt::MessageBox(const std::string& text, unsigned style) {
+    return MessageBoxWithNames(CPromptText(text), style);
+}
+
+int CMessageBoxPrompt::MessageBoxWithNames(const CPromptText& text, unsigned style) {
     std::unique_ptr<QMessageBox> box = Build(text, style);
     box->exec();
     QAbstractButton* clicked = box->clickedButton();

@@ -27,13 +27,20 @@ std::string CSettingsProfile::GetProfileString(std::string_view section, std::st
                                                std::string_view def) const {
     QVariant value = settings_->value(Key(section, entry));
     if (!value.isValid()) return std::string(def);
+    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
     return value.toString().toStdString();
 }
 
 void CSettingsProfile::WriteProfileString(std::string_view section, std::string_view entry,
                                           std::string_view value) {
-    settings_->setValue(Key(section, entry),
-                        QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    // A value is kept as text where it is UTF-8, and as its bytes otherwise: a file name need not be
+    // valid UTF-8, and the text would lose the bytes that are not.
+    const QByteArray bytes(value.data(), static_cast<qsizetype>(value.size()));
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes)
+        settings_->setValue(Key(section, entry), text);
+    else
+        settings_->setValue(Key(section, entry), bytes);
 }
 
 void CSettingsProfile::Sync() {

@@ -6,7 +6,8 @@
 #include <memory>
 
 // The cloning program's per-user settings: an INI file in the user's configuration folder,
-// organisation "Vorn", application "WK-T7ZR", one group per section.
+// organisation "Vorn", application "WK-T7ZR", one group per section. Strings are bytes: each comes
+// back as it was written, also one that is not UTF-8.
 class CSettingsProfile : public IProfile {
 public:
     CSettingsProfile();

@@ -208,3 +208,32 @@ TEST(AdjustSession, TheMessageBoxIsAPlainWarningWithOk) {
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(buttons, QMessageBox::Ok);
 }
+
+// The settings folder comes from the environment's bytes: one whose name is not UTF-8 is still the one
+// read and written.
+TEST(AdjustSession, TheSettingsLiveInTheConfigurationFolderByItsBytes) {
+    SessionRig r;
+    const std::string config = r.dir + "/config\xff";
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string previous = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    EXPECT_EQ(DefaultSettingsFolder(), config + "/Vorn");
+    r.options.settingsFolder.clear();
+    std::filesystem::create_directories(config + "/Vorn");
+    std::ofstream(config + "/Vorn/WKT7ZRADJ.rs") << "[OPTION]\nComPort=3\n";
+    r.session = CAdjustSession::Start(r.options);
+    if (saved)
+        ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(r.session);
+    CAdjustWindow& w = r.session->window();
+    ASSERT_TRUE(PumpUntil([&] { return w.PortAction(3)->isChecked(); }));
+    w.PortAction(4)->trigger();
+    ASSERT_TRUE(PumpUntil([&] { return w.PortAction(4)->isChecked(); }));
+    w.ExitAction()->trigger();
+    std::ifstream in(config + "/Vorn/WKT7ZRADJ.rs");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[OPTION]\nComPort=4\nComAutoRelease=0\n");
+}

@@ -49,6 +49,17 @@ TEST(MessageBoxPromptTest, TextIsPlainAndKeptByteForByte) {
     EXPECT_EQ(box->text(), " Check the following:\r\n\r\n - <b>port</b>\n");
 }
 
+// The program's texts are 8-bit characters ("\xb5" is the micro sign); a name is decoded as the file
+// system encodes it, a byte that is not UTF-8 showing as a replacement character.
+TEST(MessageBoxPromptTest, NamesInATextShowAsTheFileSystemEncodesThem) {
+    CMessageBoxPrompt prompt;
+    CPromptText text;
+    text.Text("Cannot open ").Name("/b\xc3\xa4nk/\xe6\x97\xa5 \xff.kdt").Text(": 50 \xb5s.");
+    auto box = prompt.Build(text, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text().toStdString(), "Cannot open /b\u00e4nk/\u65e5 \ufffd.kdt: 50 \u00b5s.");
+}
+
 // Shows a box and answers it by pressing the given button (or a key) once it is open.
 int Answer(unsigned style, QMessageBox::StandardButton press, int key = 0) {
     QTimer::singleShot(0, [=] {
