@@ -12,13 +12,14 @@ CTemplateDialog::CTemplateDialog(const CDialogTemplate& dialog, QWidget* parent,
                                  CDialogControls::CustomFactory custom)
     : QDialog(parent), controls_(dialog, *this, std::move(custom)) {
     setWindowTitle(QString::fromLatin1(dialog.caption));
-    // A dialog narrower than its title bar needs (the title, its button and margins) grows to it, its
-    // controls kept in the middle.
+    // A dialog narrower than its title bar needs grows to it, its controls kept in the middle. Besides
+    // the title the bar holds the window's icon, three buttons and the margins around them: on X
+    // about eight lines' height (measured under openbox's default theme, 112 pixels at 13-pixel lines).
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
     QSize size = controls_.ClientSize();
-    const int need = title.horizontalAdvance(windowTitle()) + 3 * title.height();
+    const int need = title.horizontalAdvance(windowTitle()) + 8 * title.height();
     if (need > size.width()) {
         const int shift = (need - size.width()) / 2;
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

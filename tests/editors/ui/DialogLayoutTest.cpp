@@ -203,8 +203,8 @@ TEST_P(DialogLayout, ControlsStandApartTextsShowWholeAndLevelAndTheTitleFits) {
         QFont font = QApplication::font("QMdiSubWindowTitleBar");
         font.setBold(true);
         const QFontMetrics m(font);
-        // The title, and the room of the title bar's button and margins.
-        const int need = m.horizontalAdvance(QString::fromLatin1(t.caption)) + 3 * m.height();
+        // The title, and the room of the window's icon, its three buttons and the margins in the bar.
+        const int need = m.horizontalAdvance(QString::fromLatin1(t.caption)) + 8 * m.height();
         EXPECT_GE(dialog.width(), need) << caption << " is narrower than its title";
     }
 }
