@@ -5,14 +5,8 @@
 # Usage: CautionBox.sh PATH-TO-WKT7ZR
 set -u
 program=$1
-for tool in Xvfb openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs xvfb, openbox, xdotool and x11-utils)"; exit 1; }
-done
-work=$(mktemp -d)
-app=
-wm=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
+x_test Xvfb openbox xdotool xprop
 private_x 1280x1024
 window_manager
 

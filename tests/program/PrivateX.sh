@@ -1,7 +1,22 @@
-# Sourced by the tests that run the program on X. private_x SIZE makes the program's own config,
-# runtime and temporary folders in $work (exported as XDG_CONFIG_HOME, XDG_RUNTIME_DIR, TMPDIR and
-# HOME) and starts an Xvfb of SIZE (e.g. 1024x768) on a display of its own: DISPLAY and
-# QT_QPA_PLATFORM=xcb exported, $xvfb its process. The test ends with status 1 when it does not start.
+# Sourced by the tests that run the program on X.
+
+# x_test TOOLS... starts a test on X: it ends with status 1 when one of the tools is missing, makes
+# $work, and on exit ends the program ($app), the window manager ($wm) and the X server ($xvfb) and
+# removes $work.
+x_test() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs xvfb, openbox, xdotool and x11-utils)"; exit 1; }
+  done
+  work=$(mktemp -d)
+  app= wm= xvfb=
+  trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+}
+
+# private_x SIZE makes the program's own config, runtime and temporary folders in $work (exported as
+# XDG_CONFIG_HOME, XDG_RUNTIME_DIR, TMPDIR and HOME) and starts an Xvfb of SIZE (e.g. 1024x768) on a
+# display of its own: DISPLAY and QT_QPA_PLATFORM=xcb exported, $xvfb its process. The test ends with
+# status 1 when it does not start.
 private_x() {
   mkdir -p "$work/config" "$work/runtime" "$work/tmp"
   chmod 700 "$work/runtime"
