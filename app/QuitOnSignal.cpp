@@ -1,7 +1,10 @@
 #include "app/QuitOnSignal.h"
 
+#include "clone/ui/TransferEvents.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -21,11 +24,11 @@ void OnSignal(int) {
 CQuitOnSignal::CQuitOnSignal() {
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [] {
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
         while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
         }
-        QCoreApplication::quit();
+        QuitWhenNoTransfer();
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -36,6 +39,16 @@ CQuitOnSignal::CQuitOnSignal() {
     for (int signal : kSignals)
         if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
             ::sigaction(signal, &action, nullptr);
+}
+
+void CQuitOnSignal::QuitWhenNoTransfer() {
+    // A transfer's windows refuse to close, so a quit now would be refused and the signal lost; and
+    // an image must not be left half-written. The transfer runs to its end, then the program ends.
+    if (TransferEventsPumping()) {
+        QTimer::singleShot(100, this, &CQuitOnSignal::QuitWhenNoTransfer);
+        return;
+    }
+    QCoreApplication::quit();
 }
 
 CQuitOnSignal::~CQuitOnSignal() {

@@ -2,7 +2,8 @@
 // SIGTERM, SIGINT and SIGHUP end the program as Exit does: its windows are closed (a modified
 // document gets the save question first, and Cancel keeps the program running), the event loop
 // returns, the settings are written and the temporary files removed. Killed by the default action,
-// the program would lose the edits without asking and leave the rest undone.
+// the program would lose the edits without asking and leave the rest undone. A signal during a clone
+// transfer takes effect once the transfer has ended.
 #include <QObject>
 
 class QSocketNotifier;
@@ -16,5 +17,7 @@ public:
     ~CQuitOnSignal() override;
 
 private:
+    void QuitWhenNoTransfer();
+
     QSocketNotifier* notifier_ = nullptr;
 };

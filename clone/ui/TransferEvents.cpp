@@ -69,14 +69,32 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        return IsUserInput(*event) && !ReachesProgressDialog(receiver);
+        if (!IsUserInput(*event) || ReachesProgressDialog(receiver)) return false;
+        // A close kept from its window is refused, not taken: whoever closes it (the window manager,
+        // or the application closing all its windows) must learn that the window stays, or it tries
+        // again for ever.
+        event->ignore();
+        return true;
     }
+};
+
+// How many pumps are under way.
+int g_pumps = 0;
+
+struct CPumping {
+    CPumping() { ++g_pumps; }
+    ~CPumping() { --g_pumps; }
 };
 
 } // namespace
 
+bool TransferEventsPumping() {
+    return g_pumps > 0;
+}
+
 void PumpTransferEvents() {
     if (!QCoreApplication::instance()) return;
+    const CPumping pumping;
     // Without widgets there are no windows to keep input from.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

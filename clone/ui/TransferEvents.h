@@ -10,3 +10,6 @@
 // left out are set aside where a later pump does not look until something else wakes the program, so
 // the dialog's Escape and Cancel would wait for that.
 void PumpTransferEvents();
+
+// Whether a transfer's pump is under way: whatever runs now runs in the middle of a transfer.
+bool TransferEventsPumping();

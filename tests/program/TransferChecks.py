@@ -1,5 +1,5 @@
 # The checks of TransferOnX.sh, each on a fresh program and simulator in its own folder.
-# Usage: TransferChecks.py CHECK PROGRAM SIM WORK  (CHECK: escape, click, progress, stall)
+# Usage: TransferChecks.py CHECK PROGRAM SIM WORK  (CHECK: escape, click, progress, stall, signal)
 import os
 import signal
 import subprocess
@@ -7,7 +7,7 @@ import sys
 import time
 
 check, program, sim_path, work = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
-bridge = check != "escape"
+bridge = check not in ("escape", "signal")
 if bridge:
     import pyatspi
     from gi.repository import GLib
@@ -280,9 +280,54 @@ def stalled_write():
     keys(box, "Return")
 
 
+def records(path):
+    # The data lines of a clone data file: address -> the bytes of its record.
+    found = {}
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if len(line) == 38 and line[4:6] == "10":
+                found[int(line[:4], 16)] = line[6:]
+    return found
+
+
+def signal_during_write():
+    written = os.path.join(work, "written.kdt")
+    sim, device = start_sim("--save", written)
+    global app
+    app = start_program(device, 2)
+    main = settle_main()
+    document = records(os.path.join(work, "Untitled.kdt")) if save(main, True) else {}
+    keys(main, "alt+c", "w")
+    keys(window("WK-T7ZR"), "Return") # "   Write to transceiver     ": OK
+    dialog = window("Cloning")
+    time.sleep(2)
+    app.send_signal(signal.SIGTERM)
+    sent = time.time()
+    try:
+        status = app.wait(60)
+    except subprocess.TimeoutExpired:
+        rss = [l.split(None, 1)[1].strip() for l in open("/proc/%d/status" % app.pid) if l.startswith("VmRSS")]
+        fail("signal: the program still runs %.0f s after SIGTERM (resident %s)" % (time.time() - sent, rss[0]))
+    print("signal: the program ended %.1f s after SIGTERM, 2 s into the write, with status %d"
+          % (time.time() - sent, status))
+    if status != 0:
+        faults.append("signal: the program ended with status %d" % status)
+    if not os.path.exists(written):
+        fail("signal: the transceiver holds no whole image")
+    stored = records(written)
+    common = sorted(set(stored) & set(document))
+    if not common or common[0] > 0x80 or common[-1] < 0x2FF0 or len(common) != (common[-1] - common[0]) // 16 + 1:
+        faults.append("signal: the image written and the document share only %d records" % len(common))
+    elif any(stored[a] != document[a] for a in common):
+        faults.append("signal: the image written differs from the document")
+    else:
+        print("signal: the transceiver holds the document's image, 0x%04X-0x%04X" % (common[0], common[-1] + 15))
+
+
 try:
     {"escape": lambda: read_and_cancel("escape"), "click": lambda: read_and_cancel("click"),
-     "progress": write_with_progress, "stall": stalled_write}[check]()
+     "progress": write_with_progress, "stall": stalled_write, "signal": signal_during_write}[check]()
 except SystemExit as e:
     finish(e.code or 0)
 except Exception:

@@ -9,6 +9,8 @@
 #   write-progress  a write at high speed: the bar shows about half at half the line time
 #   stalled-line    a write whose transceiver stops taking bytes (SIGSTOP): it ends with the time-out's
 #                   text and box, and the port is closed
+#   signal          SIGTERM in the middle of a write (bridge off): the write runs to its end, then the
+#                   program ends with status 0, the transceiver holding the whole image
 # Usage: TransferOnX.sh PATH-TO-WKT7ZR PATH-TO-T7ZR-SIM CHECK
 set -u
 program=$1 sim=$2 check=$3
@@ -45,5 +47,6 @@ case "$check" in
     ;;
   write-progress) bridge_on progress "$program" "$sim" "$work/progress" || exit 1 ;;
   stalled-line) bridge_on stall "$program" "$sim" "$work/stall" || exit 1 ;;
+  signal) bridge_off signal "$program" "$sim" "$work/signal" || exit 1 ;;
   *) echo "unknown check $check"; exit 2 ;;
 esac

@@ -61,6 +61,24 @@ TEST_F(TransferEventsTest, InputForOtherWindowsIsDroppedNotKept) {
     EXPECT_EQ(saves, 1);
 }
 
+// A close kept from a window during a transfer is refused, so that whoever asked (the window
+// manager, or the application closing all its windows to quit) knows the window stays; a close taken
+// as done would have the application try again for ever.
+TEST_F(TransferEventsTest, ACloseKeptFromAWindowIsRefused) {
+    EXPECT_FALSE(TransferEventsPumping());
+    bool closed = true;
+    bool pumping = false;
+    QTimer::singleShot(0, [&] {
+        pumping = TransferEventsPumping();
+        closed = main.windowHandle()->close();
+    });
+    PumpTransferEvents();
+    EXPECT_TRUE(pumping);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(TransferEventsPumping());
+}
+
 TEST_F(TransferEventsTest, TheProgressDialogTakesEscapeWhateverWayItComes) {
     CCloneProgressDlg dialog;
     ASSERT_TRUE(dialog.Create());
