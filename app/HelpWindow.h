@@ -1,6 +1,6 @@
 #pragma once
 // The user guide (F1): an HTML page built into the program, shown in a window of its own. It opens
-// no other program and follows no link out of the guide.
+// no other program and follows no link out of the guide. Escape and Ctrl+W close it.
 #include <QWidget>
 
 class QTextBrowser;

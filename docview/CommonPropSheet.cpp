@@ -4,6 +4,7 @@
 #include "model/StringTable.h"
 
 #include <QDialogButtonBox>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,6 +32,22 @@ CT7ZRCommonPropSheet::CT7ZRCommonPropSheet(QWidget* parent) : QDialog(parent) {
     connect(buttons_, &QDialogButtonBox::accepted, this, &CT7ZRCommonPropSheet::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &CT7ZRCommonPropSheet::reject);
     connect(tabs_, &QTabWidget::currentChanged, this, &CT7ZRCommonPropSheet::OnCurrentChanged);
+    // The desktop's page keys, from whichever control of the sheet has the focus (the lists and edits
+    // would otherwise keep them, and Ctrl+PageDown reaches no page at all).
+    const std::pair<QKeySequence, int> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : pageKeys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this,
+                [this, step = step] { StepPage(step); });
+}
+
+void CT7ZRCommonPropSheet::StepPage(int step) {
+    const int count = GetPageCount();
+    if (count > 1) SetActivePage((tabs_->currentIndex() + step + count) % count);
 }
 
 CT7ZRCommonPropSheet::~CT7ZRCommonPropSheet() {

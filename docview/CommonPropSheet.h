@@ -55,6 +55,9 @@ public:
     int GetActiveIndex() const;
     // Shows page index (initialising it when it was never shown).
     void SetActivePage(int index);
+    // The page step pages on, wrapping round (Ctrl+Tab and Ctrl+PageDown 1, Ctrl+Shift+Tab and
+    // Ctrl+PageUp -1).
+    void StepPage(int step);
     QTabWidget* Tabs() const { return tabs_; }
 
     // OK: the active page may refuse (OnKillActive); then the sheet stays open.

@@ -1,6 +1,7 @@
 #include "adjust/ui/AdjustWindow.h"
 
 #include "adjust/core/FrmMain.h"
+#include "adjust/ui/AdjustIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,19 @@ int KeyCode(const QKeyEvent* e) {
     }
 }
 
+// A readout list shows its selection in the highlight colour only while it has the focus, and in the
+// colour of a selection elsewhere otherwise (the style would show both alike).
+void ShowSelectionFocused(QListWidget* list, bool focused, const QPalette& window) {
+    QPalette p = list->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Highlight,
+                   window.color(group, focused ? QPalette::Highlight : QPalette::Button));
+        p.setColor(group, QPalette::HighlightedText,
+                   window.color(group, focused ? QPalette::HighlightedText : QPalette::ButtonText));
+    }
+    list->setPalette(p);
+}
+
 } // namespace
 
 void CQtListBox::Clear() {
@@ -92,6 +106,7 @@ void CQtListBox::SetListIndex(int index) {
 }
 
 CAdjustWindow::CAdjustWindow() {
+    setWindowIcon(AdjustProgramIcon()); // the message boxes it owns show it too
     client_ = new QWidget(this);
     client_->setFont(FixedFont());
     setCentralWidget(client_);
@@ -163,6 +178,8 @@ CAdjustWindow::CAdjustWindow() {
         lbo01_[g] = new QListWidget(fra2);
         lbo01_[g]->setAccessibleName(g == 0 ? QStringLiteral("[A/D]") : QStringLiteral("[D/A]"));
         readoutLists_[g] = std::make_unique<CQtListBox>(lbo01_[g]);
+        ShowSelectionFocused(lbo01_[g], false, palette());
+        lbo01_[g]->installEventFilter(this);
     }
     lboConsole_ = new QListWidget(fra1);
     lboConsole_->setAccessibleName(QStringLiteral("Console"));
@@ -369,6 +386,9 @@ void CAdjustWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CAdjustWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        (watched == lbo01_[0] || watched == lbo01_[1]))
+        ShowSelectionFocused(static_cast<QListWidget*>(watched), event->type() == QEvent::FocusIn, palette());
     if (!form_) return false;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include "model/StringTable.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -86,6 +87,41 @@ std::string AccessibleName(const CDialogTemplate& dialog, int index) {
     int label = LabelIndex(dialog, index);
     return label < 0 ? std::string()
                      : StripMnemonic(ControlCaption(dialog.controls[static_cast<size_t>(label)]));
+}
+
+std::vector<int> EnclosingGroups(const CDialogTemplate& dialog, int index) {
+    std::vector<int> groups;
+    const auto& controls = dialog.controls;
+    if (index < 0 || static_cast<size_t>(index) >= controls.size()) return groups;
+    const CUnitRect inner = LaidOutRect(controls[static_cast<size_t>(index)]);
+    const int label = LabelIndex(dialog, index);
+    for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+        const CControlTemplate& c = controls[static_cast<size_t>(i)];
+        if (i == index || i == label || c.kind != ControlKind::GroupBox || !Holds(LaidOutRect(c), inner))
+            continue;
+        groups.push_back(i);
+    }
+    // A box that holds another is the larger one.
+    std::stable_sort(groups.begin(), groups.end(), [&](int a, int b) {
+        CUnitRect ra = LaidOutRect(controls[static_cast<size_t>(a)]),
+                  rb = LaidOutRect(controls[static_cast<size_t>(b)]);
+        return ra.cx * ra.cy > rb.cx * rb.cy;
+    });
+    return groups;
+}
+
+int RowLabelIndex(const CDialogTemplate& dialog, int index) {
+    const auto& controls = dialog.controls;
+    if (index < 1 || static_cast<size_t>(index) >= controls.size()) return -1;
+    const CControlTemplate& box = controls[static_cast<size_t>(index)];
+    const CControlTemplate& field = controls[static_cast<size_t>(index - 1)];
+    if (box.kind != ControlKind::CheckBox || HasOwnCaption(field.kind) || IsFrame(field.kind)) return -1;
+    const int label = LabelIndex(dialog, index - 1);
+    if (label < 0 || controls[static_cast<size_t>(label)].kind != ControlKind::Label) return -1;
+    const CUnitRect b = LaidOutRect(box), f = LaidOutRect(field);
+    const int middle = b.y + b.cy / 2;
+    const bool sameRow = middle >= f.y && middle < f.y + f.cy;
+    return sameRow && b.x >= f.x + f.cx ? label : -1;
 }
 
 std::vector<int> RadioGroup(const CDialogTemplate& dialog, int firstId) {

@@ -95,6 +95,12 @@ bool HasOwnCaption(ControlKind kind);
 // it, else -1.
 int LabelIndex(const CDialogTemplate& dialog, int index);
 std::string AccessibleName(const CDialogTemplate& dialog, int index);
+// The group boxes that hold control index whole, the outermost first, leaving out the one whose title
+// names it: where a screen reader says the control is.
+std::vector<int> EnclosingGroups(const CDialogTemplate& dialog, int index);
+// For a check box that qualifies the control before it on its row ("Long" after the "RPT" list): the
+// index of the label that names that row; -1 for any other control.
+int RowLabelIndex(const CDialogTemplate& dialog, int index);
 
 // The radio buttons of the group that starts at firstId, in order.
 std::vector<int> RadioGroup(const CDialogTemplate& dialog, int firstId);

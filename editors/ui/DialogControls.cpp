@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -127,7 +128,7 @@ CDialogControls::CDialogControls(const CDialogTemplate& dialog, QWidget& owner, 
     QButtonGroup* group = nullptr;
     for (const CControlTemplate& control : dialog.controls) {
         QWidget* widget = Build(control, owner, custom);
-        entries_.push_back({&control, widget, {}, {}});
+        entries_.push_back({&control, widget, {}, {}, nullptr, {}, -1});
         if (control.kind == ControlKind::RadioButton) {
             if (!group || (control.style & kGroupStart)) group = new QButtonGroup(&owner);
             group->addButton(static_cast<QAbstractButton*>(widget), group->buttons().size());
@@ -154,6 +155,9 @@ CDialogControls::CDialogControls(const CDialogTemplate& dialog, QWidget& owner, 
                 label->setBuddy(entries_[i + 1].widget);
             SetLabelText(*label, ControlCaption(control));
         }
+        entries_[i].boxes = EnclosingGroups(dialog, static_cast<int>(i));
+        entries_[i].rowLabel = RowLabelIndex(dialog, static_cast<int>(i));
+        TellWhere(entries_[i]);
         Connect(i);
     }
     LevelLabels();
@@ -194,6 +198,22 @@ void CDialogControls::LevelLabels() {
             label->setContentsMargins(0, -1, 0, 1);
         }
     }
+}
+
+void CDialogControls::TellWhere(Entry& entry) {
+    QStringList titles;
+    for (int box : entry.boxes) {
+        QString title = static_cast<QGroupBox*>(entries_[static_cast<size_t>(box)].widget)->title();
+        if (!title.isEmpty()) titles << ToQt(StripMnemonic(title.toStdString()));
+    }
+    if (entry.rowLabel >= 0)
+        titles << ToQt(
+            StripMnemonic(static_cast<QLabel*>(entries_[static_cast<size_t>(entry.rowLabel)].widget)
+                              ->text()
+                              .toStdString()));
+    QString description = titles.join(QStringLiteral(", "));
+    if (entry.widget->accessibleDescription() != description)
+        entry.widget->setAccessibleDescription(description);
 }
 
 QWidget* CDialogControls::Build(const CControlTemplate& control, QWidget& owner,
@@ -396,8 +416,13 @@ void CDialogControls::SetText(int id, const std::string& text) {
         box->setTitle(ToQt(text));
     else
         return;
-    // A caption names its control, and a label the control after it.
+    // A caption names its control, and a label the control after it; a box's title tells where the
+    // controls inside are.
     int index = ControlIndex(dialog_, id);
+    for (Entry& entry : entries_)
+        if (entry.rowLabel == index ||
+            std::find(entry.boxes.begin(), entry.boxes.end(), index) != entry.boxes.end())
+            TellWhere(entry);
     for (int named : {index, index + 1})
         if (named < static_cast<int>(entries_.size()) && LabelIndex(dialog_, named) == index)
             entries_[static_cast<size_t>(named)].widget->setAccessibleName(ToQt(StripMnemonic(text)));

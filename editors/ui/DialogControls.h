@@ -2,6 +2,7 @@
 // The widgets of one dialog template (editors/forms/DialogTemplate.h), built into a dialog or page:
 // placed from their dialog-unit rectangles in the template's font, in the table's tab order, each
 // addressable by its id, labels and captions from the string table, accessible names from the labels,
+// accessible descriptions from the titles of the group boxes around them (and the row a box qualifies),
 // group boxes behind the controls they frame (siblings, so disabling one never disables the others).
 #include "clone/ui/DialogUnits.h"
 #include "editors/forms/DialogTemplate.h"
@@ -72,6 +73,8 @@ private:
         TextFilter filter;
         std::vector<std::function<void()>> handlers;
         QButtonGroup* group = nullptr; // radio buttons
+        std::vector<int> boxes;        // the group boxes around it, the outermost first
+        int rowLabel = -1;             // the label of the row it qualifies, if any
     };
     friend class CControlExchange;
 
@@ -83,6 +86,9 @@ private:
     void Connect(size_t index);
     void EditChanged(size_t index);
     void Notify(size_t index);
+    // Where it is, as its accessible description: the titles of the boxes around it, and the row it
+    // qualifies.
+    void TellWhere(Entry& entry);
 
     const CDialogTemplate& dialog_;
     QWidget& owner_;

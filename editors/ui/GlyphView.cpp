@@ -28,6 +28,8 @@ bool CGlyphView::Marked() const {
 void CGlyphView::Refresh() {
     int letter = IsGrid() ? form_.Current() : glyph_;
     QString name = QString::fromStdString(LoadString(GlyphLetterText(letter)));
+    // The grid is told apart from the thumbnail of the character it shows.
+    if (IsGrid()) name = QStringLiteral("Glyph ") + name;
     if (accessibleName() != name) setAccessibleName(name);
     QString rows = QString::fromStdString(GlyphRowsText(Shown()));
     if (accessibleDescription() != rows) setAccessibleDescription(rows);
@@ -66,6 +68,12 @@ void CGlyphView::paintEvent(QPaintEvent* event) {
         option.initFrom(this);
         option.rect = QRect(x0, y0, w + 1, h + 1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    } else if (hasFocus()) {
+        // A thumbnail's cells fill it to its frame, where the style's focus frame would vanish among the
+        // grid lines: the frame itself shows the focus, thick and in the highlight colour.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(1, 1, width() - 2, height() - 2));
     }
 }
 

@@ -2,7 +2,8 @@
 // One bitmap of the character editor, painted by hand: the enlarged grid of the current character or
 // the thumbnail of one character. A click (or Space) on the grid toggles the pixel under the mouse (or
 // under the keyboard's cell, moved with the arrow keys); a click (or Space) on a thumbnail picks its
-// character. What it shows it also tells a screen reader: the character's letter and its rows.
+// character. The one that has the focus shows a focus mark. What it shows it also tells a screen
+// reader: the character's letter ("Glyph A" for the grid) and its rows.
 #include "editors/forms/CharEditForm.h"
 
 #include <QFrame>

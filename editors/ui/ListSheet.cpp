@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMaxEditText = 127;
 constexpr int kWidestColumn = 32767;
@@ -198,8 +200,28 @@ void CListSheet::SelectRow(int row) {
         return;
     }
     QModelIndex index = Model().index(row, 0);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (isVisible()) {
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        // A hidden sheet keeps no current cell (see hideEvent); showing it makes the row current.
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        SelectionMoved();
+    }
     ScrollIntoView(index);
+}
+
+void CListSheet::hideEvent(QHideEvent* event) {
+    CListViewExs::hideEvent(event);
+    // Its current cell would still tell a screen reader that it has the focus; the selection stays.
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void CListSheet::showEvent(QShowEvent* event) {
+    int row = GetSelectedRow();
+    if (row >= 0 && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(Model().index(row, 0), QItemSelectionModel::NoUpdate);
+    CListViewExs::showEvent(event);
 }
 
 void CListSheet::SetCellText(int row, int column, const std::string& text) {
@@ -261,6 +283,10 @@ std::string CListSheet::GetPrintTitle() const {
 
 void CListSheet::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     CListViewExs::currentChanged(current, previous);
+    SelectionMoved();
+}
+
+void CListSheet::SelectionMoved() {
     UpdateStatusText();
     if (GetFrame()) GetFrame()->RequestCommandUpdate();
 }
@@ -296,6 +322,16 @@ void CListSheet::keyPressEvent(QKeyEvent* event) {
         RepaintSelectedItems();
         return;
     }
+    case Qt::Key_F10:
+        // Shift+F10 is the context-menu key's twin; the window system turns only the menu key itself
+        // into a menu request.
+        if (event->modifiers() == Qt::ShiftModifier) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), event->modifiers());
+            contextMenuEvent(&menu);
+            return;
+        }
+        CListViewExs::keyPressEvent(event);
+        return;
     default:
         // The row commands are the main frame's; the list must not copy a cell on its own.
         if (event->matches(QKeySequence::Copy)) return;
@@ -358,7 +394,20 @@ void CListSheet::contextMenuEvent(QContextMenuEvent* event) {
         ids = kContextMenu132;
     else
         return;
-    GetFrame()->TrackPopupMenu(ids, mouse ? event->globalPos() : mapToGlobal(QPoint(0, 0)));
+    QPoint at = event->globalPos();
+    if (!mouse) {
+        // From the keyboard the menu opens at the selected row, brought into view, not where the mouse
+        // happens to be nor at the sheet's corner.
+        int row = GetSelectedRow();
+        ScrollIntoView(Model().index(row, 0));
+        // Under the current cell, the row left in sight, or under the row's start when that cell is
+        // scrolled out of sight.
+        QRect cell = CellRect(row, GetCurrentColumn());
+        QRect view = viewport()->rect();
+        int x = cell.left() >= view.left() && cell.left() <= view.right() ? cell.left() : view.left();
+        at = viewport()->mapToGlobal(QPoint(x, std::clamp(cell.bottom(), view.top(), view.bottom())));
+    }
+    GetFrame()->TrackPopupMenu(ids, at);
 }
 
 void CListSheet::PrintList(CPrinterDC& dc, CRect area) {

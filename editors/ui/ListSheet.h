@@ -24,7 +24,8 @@
 //
 // The sheet handles the Edit commands (the shell's router asks the shown sheet first), the keys (Tab
 // to the tree, Enter edits, Left and Right move the current column), the mouse (every click on a row
-// selects it first; a click on no row does nothing), the context menu of its descriptor, the column
+// selects it first; a click on no row does nothing), the context menu of its descriptor (from the
+// keyboard, the menu key or Shift+F10, at the selected row), the column
 // widths in the settings ([<profile section>] Width<n>, written when the user resizes a column), the
 // row position text of the caption strip and the printing of the whole table.
 #include "docview/TableView.h"
@@ -109,6 +110,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
@@ -116,6 +119,8 @@ private:
     // The mouse rules before the list sees a button: false when the press is taken here.
     bool PreTranslateMouse(QMouseEvent* event);
     void CurrentColumnFrom(const QPoint& point);
+    // The row position text and the commands' states follow a new selection.
+    void SelectionMoved();
     void SetChannelAttribute(const char* name, int value);
     // After a command or an edit the focus returns to the sheet.
     void FocusBack();

@@ -616,4 +616,19 @@ TEST_F(AppTest, HelpShowsTheBundledGuide) {
     EXPECT_FALSE(help->Browser()->openExternalLinks());
 }
 
+// Escape and Ctrl+W close the guide, from the page too; F1 brings it back.
+TEST_F(AppTest, EscapeAndCtrlWCloseTheGuide) {
+    Start();
+    for (QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        Run(ID_HELP_FINDER);
+        CHelpWindow* help = Frame().HelpWindow();
+        ASSERT_NE(help, nullptr);
+        QApplication::setActiveWindow(help);
+        help->Browser()->setFocus();
+        QTRY_VERIFY(help->Browser()->hasFocus());
+        QTest::keyClick(help->Browser(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(help->isVisible()) << QKeySequence(key).toString().toStdString();
+    }
+}
+
 } // namespace

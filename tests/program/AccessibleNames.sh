@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
 private_x 1280x1024
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHONPATH=$(cd "$(dirname "$0")" && pwd) PYTHONDONTWRITEBYTECODE=1
 
 cat >"$work/check.py" <<'PY'
 import subprocess, sys, time
@@ -25,18 +25,7 @@ from gi.repository import GLib
 
 pid = int(sys.argv[1])
 
-def until(what, find, seconds=60):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            found = find()
-        except Exception:
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print("timed out waiting for " + what)
-    sys.exit(1)
+from reader import until
 
 desktop = pyatspi.Registry.getDesktop(0)
 app = until("the program on the accessibility bus",

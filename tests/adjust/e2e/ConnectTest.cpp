@@ -2,10 +2,14 @@
 // which pauses; what the console and the readouts show; keys, F5 and Disp para.
 #include "tests/adjust/support/E2eRig.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace std::chrono_literals;
 
@@ -115,6 +119,39 @@ TEST(AdjustEndToEnd, TheLoadedConsoleShowsTheImageAndTheReadouts) {
     r.KeyOnItem(0, Qt::Key_Right);
     EXPECT_EQ(r.Line(0), "    CH No.: 04 RX Freq = Inhibit, TX Freq = 146.250  RF Power: Low1  Mode: Wide");
     ASSERT_TRUE(r.WaitFor([&] { return r.sim.Sent().Byte(0) == 4; }));
+}
+
+// A readout list shows its selected row in the highlight colour only while it has the focus; without
+// it, in the colour of a selection elsewhere, as the console's list is the one the keys act on.
+TEST(AdjustEndToEnd, AReadoutListWithoutTheFocusShowsItsSelectionUnfocused) {
+    E2eRig r(ConnectConfig());
+    ASSERT_TRUE(r.Connect());
+    QApplication::setActiveWindow(&r.W());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.W()));
+    for (int group : {0, 1}) {
+        QListWidget* list = r.W().ReadoutWidget(group);
+        list->setCurrentRow(2);
+        // A point of the selected row's background, right of its text.
+        const QRect row = list->visualItemRect(list->item(2));
+        const QPoint at(row.right() - 2, row.center().y());
+        // The style shades a selection a little: near a colour is as good as it.
+        auto shownNear = [&](const QColor& colour) {
+            const QColor shown = list->viewport()->grab().toImage().pixelColor(at);
+            const bool near = std::abs(shown.red() - colour.red()) < 12 &&
+                              std::abs(shown.green() - colour.green()) < 12 &&
+                              std::abs(shown.blue() - colour.blue()) < 12;
+            if (!near)
+                ADD_FAILURE() << "list " << group << " shows " << shown.name().toStdString() << ", not "
+                              << colour.name().toStdString();
+        };
+        list->setFocus();
+        ASSERT_TRUE(r.WaitFor([&] { return list->hasFocus(); }));
+        shownNear(r.W().palette().color(QPalette::Active, QPalette::Highlight));
+        r.Console().setFocus();
+        ASSERT_TRUE(r.WaitFor([&] { return r.Console().hasFocus(); }));
+        shownNear(r.W().palette().color(QPalette::Button));
+        EXPECT_EQ(list->currentRow(), 2) << "the selection stays";
+    }
 }
 
 TEST(AdjustEndToEnd, KeysStepTheSelectedItemAndItGoesToTheTransceiver) {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -183,6 +185,19 @@ TEST(AdjustSession, TheWindowShowsItsControlsInPlace) {
     w.resize(w.width() + 150, w.height() + 100);
     Pump(60);
     EXPECT_EQ(w.Control(AdjCtl::fra01_0)->width(), w.centralWidget()->width() - 16);
+}
+
+// The window carries the utility's own icon, drawn for the sizes a window manager asks for.
+TEST(AdjustSession, TheWindowCarriesTheProgramsIcon) {
+    SessionRig r;
+    r.session = CAdjustSession::Start(r.options);
+    const QIcon icon = r.session->window().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 32, 48}) {
+        const QImage image = icon.pixmap(size).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_NE(image.pixelColor(size / 2, size / 2).alpha(), 0) << size << ": nothing drawn in the middle";
+    }
 }
 
 TEST(AdjustSession, TheMessageBoxIsAPlainWarningWithOk) {

@@ -113,3 +113,59 @@ TEST(DialogTemplateTest, ARadioGroupRunsToTheNextGroupStart) {
 }
 
 } // namespace
+
+namespace {
+
+// Where a control is: the boxes around it, outermost first, but for the box that names it; and the
+// row a check box qualifies.
+TEST(DialogTemplateTest, AControlIsPlacedByTheBoxesAroundItAndTheRowItQualifies) {
+    using K = ControlKind;
+    struct Case {
+        const char* what;
+        std::vector<CControlTemplate> controls;
+        int index;
+        std::vector<int> groups;
+        int rowLabel;
+    };
+    const CControlTemplate outer{-1, K::GroupBox, 0, 0, 100, 60, 0, "Outer"};
+    const CControlTemplate inner{-1, K::GroupBox, 4, 8, 90, 40, 0, "Inner"};
+    const CControlTemplate label{1, K::Label, 8, 16, 20, 8, 0, "RPT"};
+    const CControlTemplate list{2, K::DropDownList, 30, 16, 30, 60};
+    const Case cases[] = {
+        {"nested, the inner one listed first", {inner, outer, label, list}, 3, {1, 0}, -1},
+        {"the inner box itself", {outer, inner}, 1, {0}, -1},
+        {"a box that names its field is left out",
+         {outer, {-1, K::GroupBox, 4, 8, 90, 40, 0, "Text"}, {2, K::Edit, 8, 20, 60, 12}},
+         2,
+         {0},
+         -1},
+        {"across a box's edge is not inside", {inner, {2, K::Edit, 2, 20, 60, 12}}, 1, {}, -1},
+        {"a box beside the labelled list qualifies its row",
+         {outer, label, list, {3, K::CheckBox, 64, 16, 28, 8, 0, "Long"}},
+         3,
+         {0},
+         1},
+        {"a box on the next row does not",
+         {label, list, {3, K::CheckBox, 64, 30, 28, 8, 0, "Long"}},
+         2,
+         {},
+         -1},
+        {"nor one left of the list",
+         {label, {2, K::Edit, 60, 16, 30, 12}, {3, K::CheckBox, 30, 16, 28, 8, 0, "On"}},
+         2,
+         {},
+         -1},
+        {"nor one after a box",
+         {{2, K::CheckBox, 8, 16, 20, 8, 0, "A"}, {3, K::CheckBox, 30, 16, 20, 8, 0, "B"}},
+         1,
+         {},
+         -1},
+    };
+    for (const Case& c : cases) {
+        CDialogTemplate dialog{9, c.what, 200, 100, "Arial", 9, c.controls};
+        EXPECT_EQ(EnclosingGroups(dialog, c.index), c.groups) << c.what;
+        EXPECT_EQ(RowLabelIndex(dialog, c.index), c.rowLabel) << c.what;
+    }
+}
+
+} // namespace

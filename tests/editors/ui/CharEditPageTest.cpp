@@ -5,6 +5,7 @@
 #include "editors/ui/GlyphView.h"
 #include "model/NodeAccess.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QtTest/QTest>
 
@@ -94,17 +95,40 @@ TEST_F(CharEditPageView, TheKeyboardMovesTheCellAndTogglesIt) {
     EXPECT_EQ(page->CharForm().Current(), 2);
 }
 
+// The thumbnail that has the focus shows a mark on its frame, the current one as well as another;
+// losing the focus takes the mark away again.
+TEST_F(CharEditPageView, TheFocusedThumbnailShowsAFocusMark) {
+    QApplication::setActiveWindow(page.get());
+    for (int k : {0, 1}) {
+        CGlyphView& thumbnail = *page->Thumbnail(k);
+        page->Grid()->setFocus();
+        QTRY_VERIFY(page->Grid()->hasFocus());
+        const QImage unfocused = thumbnail.grab().toImage();
+        thumbnail.setFocus();
+        QTRY_VERIFY(thumbnail.hasFocus());
+        const QImage focused = thumbnail.grab().toImage();
+        EXPECT_EQ(focused.pixelColor(1, focused.height() / 2), thumbnail.palette().color(QPalette::Highlight))
+            << "no mark on thumbnail " << k;
+        page->Grid()->setFocus();
+        QTRY_VERIFY(page->Grid()->hasFocus());
+        EXPECT_TRUE(thumbnail.grab().toImage() == unfocused) << "the mark stays on thumbnail " << k;
+    }
+}
+
 TEST_F(CharEditPageView, TheGridTellsAScreenReaderWhatItShows) {
     CGlyphView& grid = *page->Grid();
-    EXPECT_EQ(grid.accessibleName(), "A");
+    // The grid is told apart from the thumbnail of the character it shows.
+    EXPECT_EQ(grid.accessibleName().toStdString(), "Glyph A");
+    EXPECT_EQ(page->Thumbnail(0)->accessibleName().toStdString(), "A");
     EXPECT_TRUE(grid.accessibleDescription().startsWith("#.......\n........\n"));
     QTest::mouseClick(&grid, Qt::LeftButton, {}, Centre(grid, 1));
     EXPECT_TRUE(grid.accessibleDescription().startsWith("##......\n"));
     QTest::mouseClick(page->Thumbnail(15), Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_EQ(grid.accessibleName(), "P");
+    EXPECT_EQ(grid.accessibleName().toStdString(), "Glyph P");
     EXPECT_EQ(page->Thumbnail(15)->accessibleName(), "P");
     CT7ZRCharEditPropPage unshown(doc.Shell());
-    EXPECT_EQ(unshown.Grid()->accessibleName(), "A") << "named before the page is first shown";
+    EXPECT_EQ(unshown.Grid()->accessibleName().toStdString(), "Glyph A")
+        << "named before the page is first shown";
 }
 
 TEST_F(CharEditPageView, AGridTooSmallForItsCellsPaintsNothingAndTakesNoClick) {

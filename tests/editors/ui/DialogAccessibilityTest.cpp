@@ -3,7 +3,11 @@
 // entry it shows.
 #include "EditorTestSupport.h"
 #include "docview/CommonPropSheet.h"
+#include "editors/forms/Common1Form.h"
+#include "editors/forms/Common2Form.h"
 #include "editors/forms/DialogTemplate.h"
+#include "editors/forms/MchDlgForm.h"
+#include "editors/forms/ScanListForm.h"
 #include "editors/ui/CharEditPage.h"
 #include "editors/ui/CommonPages.h"
 #include "editors/ui/ListEditorDialogs.h"
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +59,53 @@ TEST(TemplateAccessibility, EveryControlOfEveryTemplateTellsTheNameItsLabelGives
     }
     EXPECT_GT(lists, 0);
     EXPECT_GT(toneCombos, 0);
+}
+
+std::string Description(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description).toStdString();
+}
+
+// Where a control is, as a reader tells it after its name: the titles of the group boxes around it,
+// the outermost first; a group box is named by its title.
+TEST(TemplateAccessibility, AControlInAGroupBoxTellsTheGroupsTitleAsItsDescription) {
+    struct Case {
+        const CDialogTemplate& dialog;
+        int id;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {MchDlgTemplate(kEditionLMR), 21928, "Frequency", ""},
+        {MchDlgTemplate(kEditionLMR), 21900, "RX", "Frequency"},
+        {MchDlgTemplate(kEditionLMR), 21909, "RX", "C.Tone"},
+        {MchDlgTemplate(kEditionLMR), 21933, "Simplex", "Frequency"},
+        {MchDlgTemplate(kEditionLMR), 21934, "Simplex", "C.Tone"},
+        {MchDlgTemplate(kEditionLMR), 21913, "1", "Scan"},
+        {MchDlgTemplate(kEditionLMR), 21952, "10", "Scan"},
+        {MchDlgTemplate(kEditionLMR), 21924, "OFF", "Scrambler"},
+        {MchDlgTemplate(kEditionLMR), 21923, "2Tone", ""},       // in a box without a title
+        {MchDlgTemplate(kEditionLMR), 21947, "Wide/Narrow", ""}, // in no box
+        {MchDlgTemplate(kEditionLMR), IDOK, "OK", ""},
+        {MchDlgTemplate(kEditionPMR), 22650, "5Tone Signaling", "5Tone"},
+        // The three "Long" boxes, one on each row of the same box, tell their row too.
+        {MchDlgTemplate(kEditionPMR), 22669, "Long", "5Tone, 5Tone Signaling, RPT"},
+        {MchDlgTemplate(kEditionPMR), 22670, "Long", "5Tone, 5Tone Signaling, STN"},
+        {MchDlgTemplate(kEditionPMR), 22671, "Long", "5Tone, 5Tone Signaling, ID"},
+        {MchDlgTemplate(kEditionPMR), 22654, "RPT", "5Tone, 5Tone Signaling"},
+        {MchDlgTemplate(kEditionPMR), 22643, "Moni", "5Tone, SW Action"},
+        {MchDlgTemplate(kEditionPMR), 22660, "1", "5Tone, RX C-No"},
+        {MchDlgTemplate(kEditionPMR), 22617, "1", "Scan"},
+        {ScanListTemplate(), kScanTextEdit, "Text", ""}, // named by its box: said once
+        {Common1Template(), kC1TotTimer, "TOT Timer", "TOT"},
+        {Common2Template(), 20310, "Type", "Scrambler"},
+    };
+    for (const Case& c : cases) {
+        CTemplateDialog dialog(c.dialog);
+        QWidget* w = dialog.Controls().Control(c.id);
+        const std::string where = std::string(c.dialog.caption) + " " + std::to_string(c.id);
+        EXPECT_EQ(Name(w), c.name) << where;
+        EXPECT_EQ(Description(w), c.description) << where;
+    }
 }
 
 class DialogAccessibility : public ::testing::TestWithParam<int> {
@@ -97,6 +149,15 @@ protected:
         }
     }
 
+    void AddPages(CT7ZRCommonPropSheet& sheet) {
+        sheet.AddPage(std::make_unique<CT7ZRKeyDispPropPage>(shell));
+        sheet.AddPage(std::make_unique<CT7ZRSetModePropPage>(shell));
+        sheet.AddPage(std::make_unique<CT7ZRCommon1PropPage>(shell));
+        sheet.AddPage(std::make_unique<CT7ZRCommon2PropPage>(shell));
+        sheet.AddPage(std::make_unique<CT7ZRExpertPropPage>(shell));
+        sheet.AddPage(std::make_unique<CT7ZRCharEditPropPage>(shell));
+    }
+
     CTestDocument document;
     ShellContext shell = document.Shell();
 };
@@ -112,18 +173,36 @@ TEST_P(DialogAccessibility, EveryControlOfTheOpenedDialogsTellsItsName) {
 
 TEST_P(DialogAccessibility, EveryControlOfTheShownPagesTellsItsName) {
     CT7ZRCommonPropSheet sheet;
-    sheet.AddPage(std::make_unique<CT7ZRKeyDispPropPage>(shell));
-    sheet.AddPage(std::make_unique<CT7ZRSetModePropPage>(shell));
-    sheet.AddPage(std::make_unique<CT7ZRCommon1PropPage>(shell));
-    sheet.AddPage(std::make_unique<CT7ZRCommon2PropPage>(shell));
-    sheet.AddPage(std::make_unique<CT7ZRExpertPropPage>(shell));
-    sheet.AddPage(std::make_unique<CT7ZRCharEditPropPage>(shell));
+    AddPages(sheet);
     int lists = 0;
     for (int i = 0; i < sheet.GetPageCount(); ++i) {
         sheet.SetActivePage(i);
         ExpectNamed(dynamic_cast<CFormPage&>(*sheet.GetPage(i)).Controls(), lists);
     }
     EXPECT_GT(lists, 0);
+}
+
+// So no two controls that the keyboard reaches in a dialog or page sound alike: name and description
+// differ.
+void ExpectNoneAlike(CDialogControls& controls) {
+    std::map<std::pair<std::string, std::string>, int> heard;
+    for (const CControlTemplate& c : controls.Template().controls) {
+        if (!IsFocusable(c.kind)) continue;
+        QWidget* w = controls.Control(c.id);
+        auto [at, fresh] = heard.emplace(std::pair(Name(w), Description(w)), c.id);
+        EXPECT_TRUE(fresh) << controls.Template().caption << ": " << c.id << " sounds like " << at->second
+                           << " (" << at->first.first << "; " << at->first.second << ")";
+    }
+}
+
+TEST_P(DialogAccessibility, NoTwoControlsOfADialogOrPageSoundAlike) {
+    for (auto& dialog : AllDialogs()) ExpectNoneAlike(dialog->Controls());
+    CT7ZRCommonPropSheet sheet;
+    AddPages(sheet);
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        sheet.SetActivePage(i);
+        ExpectNoneAlike(dynamic_cast<CFormPage&>(*sheet.GetPage(i)).Controls());
+    }
 }
 
 TEST_P(DialogAccessibility, AToneComboTellsTheCodeTypedAsItsValueAndKeepsItsName) {

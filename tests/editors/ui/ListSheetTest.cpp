@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr ColumnDescriptor kColumns[] = {
@@ -229,16 +231,75 @@ TEST_F(ListSheetTest, EveryClickOnARowSelectsItFirstAndAClickOnNoRowDoesNothing)
     EXPECT_EQ(sheet->GetCurrentColumn(), 1);
 }
 
-TEST_F(ListSheetTest, TheContextMenuKeyOpensTheMenuAtTheSheetsCorner) {
+// The menu key (as the window system sends it) and Shift+F10 open the menu at the selected row, scrolled
+// into view, wherever the mouse is.
+TEST_F(ListSheetTest, TheContextMenuKeysOpenTheMenuAtTheSelectedRow) {
     Make();
-    sheet->SelectRow(3);
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), sheet->mapToGlobal(QPoint(0, 0)));
-    QApplication::sendEvent(sheet->viewport(), &key);
-    ASSERT_EQ(frame.menus.size(), 1u);
-    EXPECT_EQ(frame.menuAt, sheet->mapToGlobal(QPoint(0, 0)));
+    sheet->resize(600, 150); // a few rows in view
+    const std::function<void()> keys[] = {
+        [&] {
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  sheet->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(sheet->viewport(), &key);
+        },
+        [&] { QTest::keyClick(sheet.get(), Qt::Key_F10, Qt::ShiftModifier); },
+    };
+    for (int row : {3, 25}) {
+        for (const auto& key : keys) {
+            frame.menus.clear();
+            sheet->SelectRow(row);
+            sheet->verticalScrollBar()->setValue(0);
+            key();
+            ASSERT_EQ(frame.menus.size(), 1u) << row;
+            QRect shown = sheet->visualRect(sheet->Model().index(row, 0));
+            ASSERT_TRUE(sheet->viewport()->rect().intersects(shown)) << row << ": not scrolled into view";
+            QRect rowOnScreen(sheet->viewport()->mapToGlobal(QPoint(0, shown.top())),
+                              QSize(sheet->viewport()->width(), shown.height()));
+            EXPECT_TRUE(rowOnScreen.contains(frame.menuAt))
+                << row << ": the menu opens at " << frame.menuAt.x() << "," << frame.menuAt.y()
+                << ", the row is at " << rowOnScreen.x() << "," << rowOnScreen.y() << " "
+                << rowOnScreen.width() << "x" << rowOnScreen.height();
+        }
+    }
+    frame.menus.clear();
     sheet->SelectRow(sheet->GetRowCount()); // no row: no menu
-    QApplication::sendEvent(sheet->viewport(), &key);
-    EXPECT_EQ(frame.menus.size(), 1u);
+    for (const auto& key : keys) key();
+    EXPECT_TRUE(frame.menus.empty());
+    QTest::keyClick(sheet.get(), Qt::Key_F10); // F10 alone is the menu bar's
+    EXPECT_TRUE(frame.menus.empty());
+}
+
+// A sheet the list frame does not show tells a screen reader of no focused cell; shown again, its
+// selected row's cell is the focused one, and the selection stays all along.
+TEST_F(ListSheetTest, AHiddenSheetHasNoFocusedCellAndKeepsItsSelection) {
+    Make();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(sheet.get());
+    ASSERT_NE(list, nullptr);
+    // (A hidden sheet that was not laid out again has no cells to tell at all.)
+    auto focusedRows = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < sheet->GetRowCount(); ++row)
+            for (int column = 0; column < sheet->GetColumnCount(); ++column)
+                if (QAccessibleInterface* cell = list->tableInterface()->cellAt(row, column);
+                    cell && cell->state().focused)
+                    rows.push_back(row);
+        return rows;
+    };
+    sheet->SelectRow(3);
+    EXPECT_EQ(focusedRows(), std::vector<int>{3});
+    sheet->hide();
+    EXPECT_TRUE(focusedRows().empty());
+    EXPECT_EQ(sheet->GetSelectedRow(), 3);
+    sheet->SelectRow(5); // selected while hidden
+    sheet->SetRowCount(30, 0);
+    sheet->ReloadAllRows();
+    EXPECT_TRUE(focusedRows().empty());
+    EXPECT_EQ(sheet->GetSelectedRow(), 5);
+    sheet->show();
+    EXPECT_EQ(focusedRows(), std::vector<int>{5});
+    EXPECT_EQ(sheet->GetSelectedRow(), 5);
+    QTest::keyClick(sheet.get(), Qt::Key_Down); // the keyboard goes on from the selected row
+    EXPECT_EQ(sheet->GetSelectedRow(), 6);
 }
 
 TEST_F(ListSheetTest, ADoubleClickEditsTheRow) {
