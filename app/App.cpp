@@ -18,7 +18,9 @@
 #include "model/NodeAccess.h"
 #include "model/StringTable.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QWindow>
 
 #include <cstdlib>
 #include <optional>
@@ -26,6 +28,16 @@
 #include <sys/stat.h>
 
 namespace {
+// Until the window shows on the screen (a window manager places it first), two seconds at most; what
+// the window system said meanwhile (where the window went) is taken in, no user input.
+void WaitUntilPlaced(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    constexpr auto kEvents = QEventLoop::ExcludeUserInputEvents;
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(kEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(kEvents);
+}
 constexpr char kSettings[] = "Settings";
 constexpr char kMakerWordEntry[] = "MakerReservedWord";
 constexpr char kDefaultMakerWord[] = "KLOMBAT";
@@ -152,6 +164,8 @@ bool CT7ZRApp::InitInstance(const QStringList& arguments) {
     if (commandLine_.makerReserved) {
         splash_.CloseSplash();
         wait.reset();
+        // The caution box centres over the main window: only once the window stands where it shows.
+        WaitUntilPlaced(*frame_);
         EnterMakerReservedMode();
     }
     return true;
@@ -266,8 +280,13 @@ void CT7ZRApp::OnPrint(int commandId) {
     if (!document_ || !frame_) return;
     const int edition = document_->GetHub()->model->GetModel();
     const int code = PrintCode(commandId, edition);
+    if (code == 0) return;
     std::unique_ptr<CPrinterDC> dc = services_.printers.CreatePrinter();
-    if (!dc || code == 0) return;
+    if (!dc) {
+        // A print command that did nothing at all would leave the user waiting at the printer.
+        services_.prompt.MessageBox(kNoPrinterText, MB_OK | MB_ICONWARNING);
+        return;
+    }
     // Nothing else runs while the job prints, and the window cannot be closed under it.
     CRouterBlock block(frame_->Router());
     frame_->UpdateCommandStates();

@@ -3,6 +3,7 @@
 #include "app/CloneSupportDoc.h"
 #include "app/HelpWindow.h"
 #include "app/Icons.h"
+#include "app/InterfaceFont.h"
 #include "app/KeyboardLocks.h"
 #include "app/ListFrame.h"
 #include "app/MessageView.h"
@@ -286,11 +287,14 @@ void CCloneSoftMainFrm::CreateToolBar() {
 
 void CCloneSoftMainFrm::CreateStatusBar() {
     statusBar_ = new CPaneStatusBar(this);
+    statusBar_->setFont(InterfaceFont()); // before the panes take it as their default
     setStatusBar(statusBar_);
     statusBar_->SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL});
     statusBar_->SetIndicators(
         {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_SPECIAL});
     specialPane_ = statusBar_->CommandToIndex(ID_INDICATOR_SPECIAL);
+    // The messages stand level in their pane, at its left.
+    CPaneStatusBar::SetPaneFlags(statusBar_->GetPane(0), kPaneKindText | kPaneFormatVCenter);
     // An indicator that is off shows no text: its disabled colour is the background's.
     for (int pane = 1; pane <= 4; ++pane) {
         CStatusPane& record = statusBar_->GetPane(pane);
@@ -493,6 +497,7 @@ void CT7ZRMainFrame::CreateClient() {
     captionHeight_ = GetProfileIntIn(profile, kPlacement, "SplitterH", 20, 0, desktop.height());
 
     rows_ = new QSplitter(Qt::Vertical, this);
+    rows_->setFont(InterfaceFont()); // the tree, the caption strips, the list frame and its sheets
     top_ = new QSplitter(Qt::Horizontal, rows_);
     bottom_ = new QSplitter(Qt::Horizontal, rows_);
     for (QSplitter* splitter : {rows_, top_, bottom_}) splitter->setChildrenCollapsible(false);

@@ -1,5 +1,7 @@
 #include "app/MessageView.h"
 
+#include "app/InterfaceFont.h"
+
 #include "docview/print/PrinterDC.h"
 
 #include <QPainter>
@@ -35,7 +37,7 @@ void CMessageView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(128, 128, 128));
     const QRect area = rect().adjusted(10, 0, -10, 0);
     if (area.width() <= 0 || height() <= 0) return;
-    QFont bold(QStringLiteral("Arial"));
+    QFont bold = CaptionFont();
     bold.setBold(true);
     // As high as the strip: the whole cell (ascent and descent) fills it.
     bold.setPixelSize(std::max(1, height() * kArialUnitsPerEm / kArialHeightUnits));

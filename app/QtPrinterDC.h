@@ -55,8 +55,8 @@ inline constexpr char kPrintPdfVariable[] = "WKT7ZR_PRINT_PDF";
 class IPrinterFactory {
 public:
     virtual ~IPrinterFactory() = default;
-    // Null when there is nothing to print on (no default printer): the job then prints nothing and
-    // says nothing.
+    // Null when there is nothing to print on (no default printer): the command then prints nothing
+    // and says that no printer is set up.
     virtual std::unique_ptr<CPrinterDC> CreatePrinter() = 0;
 };
 

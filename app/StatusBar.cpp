@@ -10,8 +10,10 @@
 
 namespace {
 constexpr int kGripSize = 17;
-// A pane's frame and the margin inside it, both sides together.
-constexpr int kPaneChrome = 4;
+// A pane's frame, and the room between the frame and the text: 3 pixels either side, 1 above and below.
+constexpr int kPaneFrame = 1;
+constexpr int kPaneMarginX = 3;
+constexpr int kPaneMarginY = 1;
 
 // The desktop colours the bar was drawn in, from the palette.
 QColor Menu(const QWidget& w) {
@@ -28,6 +30,16 @@ QColor Halved(const QColor& c) {
 CStatusPaneWidget::CStatusPaneWidget(CPaneStatusBar& bar, int index)
     : QLabel(&bar), bar_(bar), index_(index) {
     setTextFormat(Qt::PlainText);
+}
+
+QSize CStatusPaneWidget::sizeHint() const {
+    // Tall enough for a line of the pane's font inside its frame and margins.
+    const int line = QFontMetrics(bar_.GetPane(index_).font).height();
+    return {QLabel::sizeHint().width(), line + 2 * (kPaneFrame + kPaneMarginY)};
+}
+
+QSize CStatusPaneWidget::minimumSizeHint() const {
+    return {QLabel::minimumSizeHint().width(), sizeHint().height()};
 }
 
 QString CStatusPaneWidget::ShownText() const {
@@ -70,7 +82,7 @@ void CStatusPaneWidget::paintEvent(QPaintEvent*) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
     }
-    r.adjust(1, 1, -1, -1);
+    r.adjust(kPaneFrame, kPaneFrame, -kPaneFrame, -kPaneFrame);
     painter.fillRect(r, enabled ? pane.backEnabled : pane.backDisabled);
     painter.setClipRect(r);
 
@@ -84,7 +96,7 @@ void CStatusPaneWidget::paintEvent(QPaintEvent*) {
     align |= (pane.flags & kPaneFormatVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
     painter.setFont(pane.font);
     painter.setPen(enabled ? pane.textEnabled : pane.textDisabled);
-    painter.drawText(r.adjusted(1, 0, -1, 0), align, text);
+    painter.drawText(r.adjusted(kPaneMarginX, kPaneMarginY, -kPaneMarginX, -kPaneMarginY), align, text);
 }
 
 CPaneStatusBar::CPaneStatusBar(QWidget* owner) : QStatusBar(owner), owner_(owner) {
@@ -152,9 +164,13 @@ void CPaneStatusBar::SetPaneStyle(int index, unsigned style) {
     widgets_.at(static_cast<size_t>(index))->Refresh();
 }
 
+int CPaneStatusBar::PaneChrome() {
+    return 2 * (kPaneFrame + kPaneMarginX);
+}
+
 void CPaneStatusBar::SetPaneWidth(int index, int width) {
-    // The text area (inside the frame and its one-pixel margin) is width wide.
-    widgets_.at(static_cast<size_t>(index))->setFixedWidth(width + kPaneChrome);
+    // The text area (inside the frame and its margins) is width wide.
+    widgets_.at(static_cast<size_t>(index))->setFixedWidth(width + PaneChrome());
 }
 
 void CPaneStatusBar::SetPaneText(int index, const QString& text) {

@@ -55,6 +55,8 @@ public:
     // The text the pane shows now (empty for an indicator that is off).
     QString ShownText() const;
     void Refresh();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +89,8 @@ public:
     void SetPaneStyle(int index, unsigned style);
     unsigned GetPaneStyle(int index) const { return styles_.at(static_cast<size_t>(index)); }
     void SetPaneWidth(int index, int width);
+    // What a pane adds to the width of its text: its frame and the margins either side.
+    static int PaneChrome();
     // The framework's text of a pane (the message, an indicator's name).
     void SetPaneText(int index, const QString& text);
     QString GetPaneText(int index) const { return texts_.at(static_cast<size_t>(index)); }

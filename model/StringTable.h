@@ -366,6 +366,7 @@ inline constexpr const char* kCommonSettingCaption = "Common Setting";
 inline constexpr const char* kPrintHeaderRight = "WK-T7ZR Revision.1.0";
 inline constexpr const char* kPrintFooterRight = "Vorn Inc.";
 inline constexpr const char* kPrintDocumentName = "WK-T7ZR";
+inline constexpr const char* kNoPrinterText = "No printer is set up.";
 inline constexpr const char* kSplashCaption = "Cloning Software For RD-T7ZR";
 inline constexpr const char* kSplashText = "WK-T7ZR Rev.1.0";
 inline constexpr const char* kAboutCaption = "About WK-T7ZR";

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins
   libgl-dev libasound2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 poppler-utils locales-all
+  fonts-liberation2 fonts-urw-base35 poppler-utils locales-all
   xvfb openbox xdotool x11-utils util-linux
   dbus-x11 at-spi2-core python3-pyatspi
 )

@@ -10,8 +10,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,6 +55,60 @@ QFont TemplateFontOf(QWidget& owner, const CDialogTemplate& dialog) {
     return owner.font();
 }
 
+// Check boxes and radio buttons as the templates' rows expect them: the box a pixel clear of the row
+// above and the row below, so stacked buttons do not run into one another, and two pixels in from
+// the left; the text a pixel up.
+class CTemplateButtonStyle : public QProxyStyle {
+public:
+    CTemplateButtonStyle(int rowHeight, QObject* owner) : rowHeight_(rowHeight) { setParent(owner); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return std::max(1, std::min(QProxyStyle::pixelMetric(metric, option, widget), rowHeight_ - 2));
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Two pixels in: clear of a list that ends where the box's row starts.
+        Moved(option, QPoint(2, 0), [&](const QStyleOption* moved) {
+            QProxyStyle::drawPrimitive(element, moved, painter, widget);
+        });
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_CheckBoxLabel && element != CE_RadioButtonLabel)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // A pixel up: the descenders clear of a field right below the row.
+        Moved(option, QPoint(0, -1),
+              [&](const QStyleOption* moved) { QProxyStyle::drawControl(element, moved, painter, widget); });
+    }
+
+private:
+    // Draws with a copy of option whose rectangle is moved by offset (a copy of its own type: style
+    // options are copied, never deleted, through their base).
+    template <class Draw> static void Moved(const QStyleOption* option, QPoint offset, Draw draw) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton moved(*button);
+            moved.rect.translate(offset);
+            draw(&moved);
+        } else {
+            QStyleOption moved(*option);
+            moved.rect.translate(offset);
+            draw(&moved);
+        }
+    }
+    int rowHeight_;
+};
+
 void Select(QLineEdit& edit, int start, int end) {
     if (start == end)
         edit.setCursorPosition(start);
@@ -60,6 +116,11 @@ void Select(QLineEdit& edit, int start, int end) {
         edit.setSelection(start, end - start);
 }
 } // namespace
+
+QStyle* CDialogControls::ButtonStyle(QWidget& owner) {
+    if (!buttonStyle_) buttonStyle_ = new CTemplateButtonStyle(units_.Y(8), &owner);
+    return buttonStyle_;
+}
 
 CDialogControls::CDialogControls(const CDialogTemplate& dialog, QWidget& owner, CustomFactory custom)
     : dialog_(dialog), owner_(owner), units_(TemplateFontOf(owner, dialog)) {
@@ -98,6 +159,44 @@ CDialogControls::CDialogControls(const CDialogTemplate& dialog, QWidget& owner, 
         entries_[i].rowLabel = RowLabelIndex(dialog, static_cast<int>(i));
         TellWhere(entries_[i]);
         Connect(i);
+    }
+    LevelLabels();
+}
+
+void CDialogControls::LevelLabels() {
+    // A one-line label beside a field stands on the field's text line: it takes the field's height
+    // and draws its text in the middle, as the field does. One right above a field keeps its
+    // descenders a pixel clear of the field's frame.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].control->kind != ControlKind::Label) continue;
+        auto* label = static_cast<QLabel*>(entries_[i].widget);
+        const QRect own = label->geometry();
+        if (QFontMetrics(label->font()).horizontalAdvance(label->text()) > own.width()) continue;
+        QWidget* beside = nullptr;
+        bool above = false;
+        for (size_t j = 0; j < entries_.size(); ++j) {
+            const ControlKind kind = entries_[j].control->kind;
+            if (kind != ControlKind::Edit && kind != ControlKind::DropDownList &&
+                kind != ControlKind::ToneCombo)
+                continue;
+            const QRect field = entries_[j].widget->geometry();
+            if (field.top() == own.bottom() + 1 && field.left() < own.right() && field.right() > own.left())
+                above = true;
+            // A field another label names is that label's.
+            const int named = LabelIndex(dialog_, static_cast<int>(j));
+            if (named >= 0 && named != static_cast<int>(i) &&
+                entries_[static_cast<size_t>(named)].control->kind == ControlKind::Label)
+                continue;
+            if (field.left() <= own.right() || field.top() > own.bottom() || field.bottom() < own.top())
+                continue;
+            if (!beside || field.left() < beside->geometry().left()) beside = entries_[j].widget;
+        }
+        if (beside) {
+            label->setGeometry(own.left(), beside->y(), own.width(), beside->height());
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (above) {
+            label->setContentsMargins(0, -1, 0, 1);
+        }
     }
 }
 
@@ -138,9 +237,11 @@ QWidget* CDialogControls::Build(const CControlTemplate& control, QWidget& owner,
     }
     case ControlKind::CheckBox:
         widget = new QCheckBox(caption, &owner);
+        widget->setStyle(ButtonStyle(owner));
         break;
     case ControlKind::RadioButton:
         widget = new QRadioButton(caption, &owner);
+        widget->setStyle(ButtonStyle(owner));
         break;
     case ControlKind::GroupBox:
         widget = new CGroupFrame(caption, &owner);

@@ -19,6 +19,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStyle;
 class QWidget;
 class CToneCodeCombo;
 
@@ -80,6 +81,8 @@ private:
     Entry& EntryOf(int id);
     const Entry& EntryOf(int id) const;
     QWidget* Build(const CControlTemplate& control, QWidget& owner, const CustomFactory& custom);
+    QStyle* ButtonStyle(QWidget& owner);
+    void LevelLabels();
     void Connect(size_t index);
     void EditChanged(size_t index);
     void Notify(size_t index);
@@ -91,6 +94,7 @@ private:
     QWidget& owner_;
     CDialogUnits units_;
     std::vector<Entry> entries_;
+    QStyle* buttonStyle_ = nullptr; // owned by the owner widget
     bool filtering_ = false;
     bool loading_ = false;
 };

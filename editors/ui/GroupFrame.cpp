@@ -25,6 +25,7 @@ void CGroupFrame::paintEvent(QPaintEvent*) {
     QRect text = metrics.boundingRect(QRect(), flags, title());
     QRect area(metrics.averageCharWidth(), 0, text.width() + 2 * pad, metrics.height());
     painter.fillRect(area.intersected(rect()), palette().window());
-    style()->drawItemText(&painter, area.adjusted(pad, 0, 0, 0), flags, palette(), isEnabled(), title(),
+    // A pixel up: the descenders keep clear of a control right below the title's line.
+    style()->drawItemText(&painter, area.adjusted(pad, -1, 0, -1), flags, palette(), isEnabled(), title(),
                           QPalette::WindowText);
 }

@@ -4,6 +4,7 @@
 #include "model/NodeAccess.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 #include <stdexcept>
 
@@ -11,7 +12,21 @@ CTemplateDialog::CTemplateDialog(const CDialogTemplate& dialog, QWidget* parent,
                                  CDialogControls::CustomFactory custom)
     : QDialog(parent), controls_(dialog, *this, std::move(custom)) {
     setWindowTitle(QString::fromLatin1(dialog.caption));
-    setFixedSize(controls_.ClientSize());
+    // A dialog narrower than its title bar needs grows to it, its controls kept in the middle. Besides
+    // the title the bar holds the window's icon, three buttons and the margins around them: on X
+    // about eight lines' height (measured under openbox's default theme, 112 pixels at 13-pixel lines).
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    QSize size = controls_.ClientSize();
+    const int need = title.horizontalAdvance(windowTitle()) + 8 * title.height();
+    if (need > size.width()) {
+        const int shift = (need - size.width()) / 2;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + QPoint(shift, 0));
+        size.setWidth(need);
+    }
+    setFixedSize(size);
     for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)}) {
         if (ControlIndex(dialog, id) < 0) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(controls_.Control(id)))

@@ -454,7 +454,8 @@ TEST_F(AppTest, TheMakerReservedSwitchAsksAfterTheWindowShowsAndOkTurnsTheModeOn
     EXPECT_EQ(pane, 4);
     EXPECT_EQ(bar.PaneWidget(pane)->ShownText(), "****** Maker Reserved ******");
     EXPECT_EQ(bar.PaneWidget(pane)->accessibleName(), "****** Maker Reserved ******");
-    EXPECT_EQ(bar.PaneWidget(pane)->width(), bar.TextWidth("****** Maker Reserved ******") + 4)
+    EXPECT_EQ(bar.PaneWidget(pane)->width(),
+              bar.TextWidth("****** Maker Reserved ******") + CPaneStatusBar::PaneChrome())
         << "exactly as wide as its text, measured in the font it is drawn in";
     EXPECT_EQ(bar.GetPane(pane).font, bar.font());
     EXPECT_EQ(bar.GetPane(pane).textEnabled, QColor(255, 255, 255));
@@ -509,9 +510,14 @@ TEST_F(AppTest, PrintAllOfAnLmrDocumentPrintsItsSectionsAsOneJob) {
     EXPECT_EQ(printers.jobs.size(), 3u);
 
     printers.none = true;
-    EXPECT_TRUE(Run(ID_FILE_PRINT));
-    EXPECT_EQ(printers.jobs.size(), 3u) << "no printer: nothing printed, nothing said";
-    EXPECT_TRUE(prompt.boxes.size() == 1u) << "only the edition's question";
+    for (int id : {ID_FILE_PRINT, ID_PRINT_BANK1, ID_PRINT_5TONE}) {
+        prompt.boxes.clear();
+        EXPECT_TRUE(Run(id));
+        EXPECT_EQ(printers.jobs.size(), 3u) << "no printer: nothing printed";
+        ASSERT_EQ(prompt.boxes.size(), 1u) << id << ": the user is told why";
+        EXPECT_EQ(prompt.boxes[0].text, "No printer is set up.");
+        EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONWARNING);
+    }
 }
 
 // Decided: while a job prints, nothing closes the window or starts a command.

@@ -1,6 +1,9 @@
 #include "app/StatusBar.h"
+#include "app/MainFrame.h"
 #include "app/SingleInstance.h"
+#include "tests/support/ProgramRig.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -47,8 +50,8 @@ TEST_F(StatusBarTest, AnIndicatorThatIsOffShowsNothingAndOneThatIsOnShowsItsName
 }
 
 TEST_F(StatusBarTest, PanesTakeTheWidthOfTheirTextAndRecordsResetWithTheIndicators) {
-    EXPECT_EQ(bar->PaneWidget(2)->width(), bar->TextWidth("NUM") + 4);
-    EXPECT_EQ(bar->PaneWidget(4)->width(), bar->TextWidth("      ") + 4);
+    EXPECT_EQ(bar->PaneWidget(2)->width(), bar->TextWidth("NUM") + CPaneStatusBar::PaneChrome());
+    EXPECT_EQ(bar->PaneWidget(4)->width(), bar->TextWidth("      ") + CPaneStatusBar::PaneChrome());
     bar->SetBackColors(bar->GetPane(4), QColor(128, 0, 0), QColor(0, 0, 0));
     EXPECT_EQ(bar->GetPane(4).backDisabled, QColor(0, 0, 0));
     bar->SetBackColors(bar->GetPane(4), QColor(128, 0, 0));
@@ -59,6 +62,54 @@ TEST_F(StatusBarTest, PanesTakeTheWidthOfTheirTextAndRecordsResetWithTheIndicato
     EXPECT_EQ(bar->GetPane(1).textEnabled, bar->palette().color(QPalette::WindowText));
     EXPECT_EQ(bar->CommandToIndex(ID_INDICATOR_NUM), 1);
     EXPECT_EQ(bar->CommandToIndex(ID_INDICATOR_SPECIAL), -1);
+}
+
+// Where a pane's text is drawn: the box around every pixel that is neither the pane's background nor
+// its frame (the outermost pixel all round).
+QRect Ink(CStatusPaneWidget& pane, const QColor& background) {
+    const QImage image = pane.grab().toImage();
+    QRect ink;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (image.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The main window's bar as it is drawn: a message stands level in a pane tall enough for it, at
+// its left; an indicator's name has room on either side.
+TEST(StatusBarDrawing, TextsShowWholeLevelInTheirPanesWithMargins) {
+    CProgramRig rig;
+    rig.Start({QStringLiteral("-Embedding")});
+    CPaneStatusBar& bar = *rig.Frame().StatusBar();
+    CStatusPaneWidget& message = *bar.PaneWidget(0);
+    const QColor back = bar.GetPane(0).backEnabled;
+    const QFontMetrics metrics(bar.GetPane(0).font);
+    EXPECT_GE(message.height(), metrics.height() + 2);
+    for (const char* text : {"Ready", " Cloning completed.", "Eyjy"}) {
+        rig.Frame().SetMessageText(QString::fromLatin1(text));
+        const QRect ink = Ink(message, back);
+        ASSERT_FALSE(ink.isEmpty()) << text;
+        const QRect line(ink.left(), (message.height() - metrics.height()) / 2, ink.width(),
+                         metrics.height());
+        EXPECT_GE(ink.height(), metrics.tightBoundingRect(QString::fromLatin1(text)).height() - 1)
+            << text << " is cut: " << ink.height() << " pixels of it show";
+        EXPECT_TRUE(line.adjusted(0, -1, 0, 1).contains(ink))
+            << text << ": its line stands from " << line.top() << " to " << line.bottom() << ", drawn from "
+            << ink.top() << " to " << ink.bottom();
+        EXPECT_LE(ink.left(), 1 + 3 + metrics.horizontalAdvance(QLatin1Char(' ')) + 2)
+            << text << " at the left";
+    }
+    for (int pane = 1; pane <= 3; ++pane) {
+        bar.SetPaneStyle(pane, SBPS_NORMAL);
+        CStatusPaneWidget& indicator = *bar.PaneWidget(pane);
+        const QRect ink = Ink(indicator, bar.GetPane(pane).backEnabled);
+        const std::string name = indicator.ShownText().toStdString();
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        EXPECT_GE(ink.left(), 1 + 2) << name << " touches the frame on the left";
+        EXPECT_LE(ink.right(), indicator.width() - 2 - 2) << name << " touches the frame on the right";
+        EXPECT_GE(ink.top(), 1) << name;
+        EXPECT_LE(ink.bottom(), indicator.height() - 2) << name;
+    }
 }
 
 // The single-instance lock: atomic and per user, in the runtime folder.

@@ -1,41 +1,21 @@
 #!/usr/bin/env bash
 # The program on a real X server under a window manager, as the user sees it: the X11 title of each
-# window is exactly its own title (nothing appended), and the splash shows over the main window.
+# window is exactly its own title (nothing appended), the splash shows over the main window, and
+# Print without a printer says so in a box of the program's title.
 # Usage: X11Windows.sh PATH-TO-WKT7ZR
 set -u
 program=$1
-for tool in Xvfb openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs xvfb, openbox, xdotool and x11-utils)"; exit 1; }
-done
-work=$(mktemp -d)
-app=
-wm=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
+x_test Xvfb openbox xdotool xprop
 private_x 1024x768
 window_manager
 
+# No printer: no print server to ask (a developer's own default printer stays out of it), no PDF.
+unset WKT7ZR_PRINT_PDF
+export CUPS_SERVER=$work/no-print-server
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 
-# The X11 name of the program's window titled exactly $1 (the test fails when none shows).
-window() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-      [ "$(xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  echo "no window titled \"$1\"; the program's windows are:" >&2
-  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do xprop -id "$id" -notype _NET_WM_NAME >&2; done
-  return 1
-}
-keys() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
-  shift
-  xdotool key --delay 50 "$@"
-}
 
 status=0
 main=$(window "Untitled - WK-T7ZR") || status=1
@@ -61,5 +41,8 @@ open=$(window "Open") || status=1
 keys "$main" alt+h a
 about=$(window "About WK-T7ZR") || status=1
 [ -n "$about" ] && keys "$about" Return
-[ "$status" -eq 0 ] && echo "X11 titles: main window, splash, Open, About as they are; the splash over the main window"
+keys "$main" ctrl+p
+noprinter=$(window "WK-T7ZR") || status=1
+[ -n "$noprinter" ] && keys "$noprinter" Return
+[ "$status" -eq 0 ] && echo "X11 titles: main window, splash, Open, About, the no-printer box as they are; the splash over the main window"
 exit "$status"

@@ -171,6 +171,7 @@ inline void ExpectNamedAndReachable(CTemplateDialog& dialog) {
 inline void ExpectTextsShowWhole(CTemplateDialog& dialog) {
     const CDialogTemplate& t = dialog.Controls().Template();
     for (const CControlTemplate& c : t.controls) {
+        if (c.id == -1) continue; // nothing addresses it
         QWidget* w = dialog.Controls().Control(c.id);
         const std::string where = std::string(t.caption) + " " + std::to_string(c.id);
         if (auto* label = qobject_cast<QLabel*>(w)) {

@@ -146,8 +146,10 @@ TEST(TemplateLayoutTest, EveryControlInsideAGroupStartsBelowItsFrameLine) {
         for (const CControlTemplate& g : t->controls) {
             if (g.kind != ControlKind::GroupBox) continue;
             const QRect box = pixels(g);
-            auto frame = std::find_if(frames.begin(), frames.end(),
-                                      [&](CGroupFrame* f) { return f->geometry() == box; });
+            // Its size and row: a dialog widened for its title moves its controls sideways.
+            auto frame = std::find_if(frames.begin(), frames.end(), [&](CGroupFrame* f) {
+                return f->size() == box.size() && f->y() == box.y();
+            });
             ASSERT_NE(frame, frames.end()) << t->caption << " group " << g.id;
             const int line = box.top() + (*frame)->FrameTop();
             for (const CControlTemplate& c : t->controls) {
