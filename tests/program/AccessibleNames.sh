@@ -7,16 +7,10 @@
 # Usage: AccessibleNames.sh PATH-TO-WKT7ZR
 set -u
 program=$1
-python=/usr/bin/python3 # the system's, which has the AT-SPI bindings
-for tool in Xvfb dbus-run-session dbus-send xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
-done
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi (scripts/setup.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-trap 'kill "${xvfb:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
+reader_test Xvfb xdotool
 private_x 1280x1024
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PYTHONPATH=$(cd "$(dirname "$0")" && pwd) PYTHONDONTWRITEBYTECODE=1
+export PYTHONPATH=$(cd "$(dirname "$0")" && pwd) PYTHONDONTWRITEBYTECODE=1
 
 cat >"$work/check.py" <<'PY'
 import subprocess, sys, time
@@ -115,13 +109,4 @@ if after == before or after not in entries or combo.name != name or inserted != 
 sys.exit(1 if faults else 0)
 PY
 
-dbus-run-session -- bash -c '
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-  "$1" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
-  app=$!
-  "$2" "$3" "$app"; status=$?
-  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
-  [ "$status" -eq 0 ] || { echo "the program said:"; cat "$XDG_RUNTIME_DIR/app.log"; }
-  exit "$status"' _ "$program" "$python" "$work/check.py" 2>&1 |
-  grep --line-buffered -v -e 'fd limit' -e 'dbus-daemon\[' -e SpiRegistry
-exit "${PIPESTATUS[0]}"
+on_reader_bus check_program "$program" "$work/check.py"

@@ -13,6 +13,40 @@ x_test() {
   trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 }
 
+# reader_test TOOLS... is x_test for a test that reads the program as a screen reader does: it also
+# needs the session bus's tools and the system's Python with the AT-SPI bindings (exported as $python).
+reader_test() {
+  x_test dbus-run-session dbus-send "$@"
+  export python=/usr/bin/python3
+  "$python" -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi (scripts/setup.sh installs it)"; exit 1; }
+}
+
+# on_reader_bus COMMAND... runs COMMAND with Qt's accessibility bridge always on, on a private session
+# bus whose accessibility bus is up, leaving the buses' own chatter out of what it prints; it returns
+# the command's status.
+on_reader_bus() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c '
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+    "$@"' _ "$@" 2>&1 |
+    grep --line-buffered -v -e 'fd limit' -e 'dbus-daemon\[' -e SpiRegistry
+  return "${PIPESTATUS[0]}"
+}
+
+# check_program PROGRAM CHECK [ARGS...] starts PROGRAM, runs the Python CHECK with the program's
+# process id and ARGS, then ends the program; when the check fails it prints what the program said.
+# It returns the check's status; on_reader_bus can run it.
+check_program() {
+  local program=$1 check=$2 status
+  shift 2
+  "$program" >"$XDG_RUNTIME_DIR/app.log" 2>&1 &
+  app=$!
+  "$python" "$check" "$app" "$@"; status=$?
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+  [ "$status" -eq 0 ] || { echo "the program said:"; cat "$XDG_RUNTIME_DIR/app.log"; }
+  return "$status"
+}
+export -f check_program
+
 # private_x SIZE makes the program's own config, runtime and temporary folders in $work (exported as
 # XDG_CONFIG_HOME, XDG_RUNTIME_DIR, TMPDIR and HOME) and starts an Xvfb of SIZE (e.g. 1024x768) on a
 # display of its own: DISPLAY and QT_QPA_PLATFORM=xcb exported, $xvfb its process. The test ends with

@@ -14,15 +14,8 @@
 # Usage: TransferOnX.sh PATH-TO-WKT7ZR PATH-TO-T7ZR-SIM CHECK
 set -u
 program=$1 sim=$2 check=$3
-python=/usr/bin/python3 # the system's, which has the AT-SPI bindings
-for tool in Xvfb openbox xdotool xprop dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
-done
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi (scripts/setup.sh installs it)"; exit 1; }
-work=$(mktemp -d)
-wm=
-trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "${xvfb:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/PrivateX.sh"
+reader_test Xvfb openbox xdotool xprop
 private_x 1024x768
 window_manager
 
@@ -33,11 +26,7 @@ bridge_off() {
 }
 # With the bridge: a private session bus and its accessibility bus, the program's bridge always on.
 bridge_on() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c '
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-    exec "$@"' _ "$python" "$checks" "$@" 2>&1 |
-    grep --line-buffered -v -e 'fd limit' -e 'dbus-daemon\[' -e SpiRegistry
-  return "${PIPESTATUS[0]}"
+  on_reader_bus "$python" "$checks" "$@"
 }
 
 case "$check" in
