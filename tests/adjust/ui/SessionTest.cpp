@@ -147,7 +147,8 @@ TEST(AdjustSession, TheWindowShowsItsControlsInPlace) {
     SessionRig r;
     r.session = CAdjustSession::Start(r.options);
     CAdjustWindow& w = r.session->window();
-    Pump(120);
+    // The controls take their state in the timer's first pass, which marks the port at its end.
+    ASSERT_TRUE(PumpUntil([&] { return w.PortAction(1)->isChecked(); }));
     const QRect client = w.centralWidget()->rect();
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = w.Button(i);
@@ -183,8 +184,10 @@ TEST(AdjustSession, TheWindowShowsItsControlsInPlace) {
     EXPECT_EQ(QFontInfo(w.Button(0)->font()).family(), "Liberation Mono");
     EXPECT_NE(QFontInfo(w.Control(AdjCtl::lblComBusy)->font()).family(), "Liberation Mono");
     w.resize(w.width() + 150, w.height() + 100);
-    Pump(60);
-    EXPECT_EQ(w.Control(AdjCtl::fra01_0)->width(), w.centralWidget()->width() - 16);
+    EXPECT_TRUE(PumpUntil([&] {
+        return w.Control(AdjCtl::fra01_0)->width() == w.centralWidget()->width() - 16;
+    })) << w.Control(AdjCtl::fra01_0)->width()
+        << " in " << w.centralWidget()->width();
 }
 
 // The window carries the utility's own icon, drawn for the sizes a window manager asks for.
