@@ -91,7 +91,7 @@ bool CSingleInstance::Acquire() {
 bool CSingleInstance::Acquire(const char* runtimeFolder, const std::string& tempFolder) {
     if (fd_ >= 0) return true;
     error_ = 0;
-    problem_.clear();
+    problem_ = CPromptText();
     std::string folder, reason;
     int folderFd = -1;
     if (UsableRuntime(runtimeFolder)) {
@@ -111,7 +111,7 @@ bool CSingleInstance::Acquire(const char* runtimeFolder, const std::string& temp
         if (reason.empty()) folderFd = OpenOwnFolder(folder, reason, error_);
         if (folderFd < 0) {
             path_ = folder + "/" + kLockName;
-            problem_ = "the folder for its lock file, " + folder + ", " + reason + ".";
+            problem_ = CPromptText("the folder for its lock file, ").Name(folder).Text(", " + reason + ".");
             return false;
         }
     }
@@ -120,14 +120,17 @@ bool CSingleInstance::Acquire(const char* runtimeFolder, const std::string& temp
     error_ = fd < 0 ? errno : 0;
     ::close(folderFd);
     if (fd < 0) {
-        problem_ = "the lock file " + path_ + " cannot be made (" + ErrorText(error_) + ").";
+        problem_ =
+            CPromptText("the lock file ").Name(path_).Text(" cannot be made (" + ErrorText(error_) + ").");
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error_ = errno;
         ::close(fd);
         if (error_ != EWOULDBLOCK)
-            problem_ = "the lock file " + path_ + " cannot be locked (" + ErrorText(error_) + ").";
+            problem_ = CPromptText("the lock file ")
+                           .Name(path_)
+                           .Text(" cannot be locked (" + ErrorText(error_) + ").");
         return false;
     }
     fd_ = fd;

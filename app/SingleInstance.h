@@ -4,6 +4,8 @@
 // is $XDG_RUNTIME_DIR when that is the user's own 0700 folder, else <temporary folder>/WKT7ZR-<uid>,
 // made 0700 and used only while it is a real folder, the user's own, mode 0700. The lock is atomic
 // and goes with the process, also when it crashes.
+#include "model/Shell.h"
+
 #include <string>
 
 class CSingleInstance {
@@ -22,7 +24,9 @@ public:
     bool IsHeldElsewhere() const;
     // Why no lock could be had, naming the folder or the file: "the folder for its lock file, /tmp/x,
     // belongs to another user."
-    const std::string& GetProblem() const { return problem_; }
+    std::string GetProblem() const { return problem_.Bytes(); }
+    // The same with the folder or file as a name, for a message box to show as the file system encodes it.
+    const CPromptText& GetProblemText() const { return problem_; }
     // The lock file taken or tried.
     const std::string& GetPath() const { return path_; }
     // Where the lock goes in this environment.
@@ -31,6 +35,6 @@ public:
 private:
     int fd_ = -1;
     int error_ = 0;
-    std::string problem_;
+    CPromptText problem_;
     std::string path_;
 };

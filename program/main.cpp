@@ -23,13 +23,16 @@ int main(int argc, char** argv) {
     if (!locked && instance.IsHeldElsewhere()) return 0;
     // Not a second start: without its lock the program cannot run, and says why (on the terminal
     // first, which is all there is when no display can be had).
-    const std::string problem = locked ? std::string() : "WK-T7ZR cannot start: " + instance.GetProblem();
-    if (!locked) std::fprintf(stderr, "%s\n", problem.c_str());
+    CPromptText problem;
+    if (!locked) {
+        problem.Text("WK-T7ZR cannot start: ").Append(instance.GetProblemText());
+        std::fprintf(stderr, "%s\n", problem.Bytes().c_str());
+    }
 
     QApplication application(argc, argv);
     if (!locked) {
         CMessageBoxPrompt(QString::fromStdString(LoadString(IDS_APP_TITLE)))
-            .MessageBox(problem, MB_OK | MB_ICONERROR);
+            .MessageBoxWithNames(problem, MB_OK | MB_ICONERROR);
         return 1;
     }
     InstallAccessibleInterfaces();

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "clone/ui/MessageBoxPrompt.h"
 #include "tests/support/LockFolderCases.h"
 
 #include <gtest/gtest.h>
@@ -34,4 +35,19 @@ TEST(SingleInstanceFolder, TheUsersOwnRunningCopyHoldsTheLock) {
     EXPECT_FALSE(second.Acquire(nullptr, temp.path));
     EXPECT_TRUE(second.IsHeldElsewhere());
     EXPECT_EQ(second.GetProblem(), "");
+}
+
+// The start-up box names the folder as the user wrote it: the program's own words are 8-bit
+// characters, the folder's name is in the file system's encoding.
+TEST(SingleInstanceFolder, TheBoxShowsTheFolderAsItsNameIsWritten) {
+    other_user::SharedTemp temp;
+    const std::string missing = temp.path + "/Temporär"; // not there: no lock folder can be made in it
+    CSingleInstance lock;
+    ASSERT_FALSE(lock.Acquire(nullptr, missing));
+    EXPECT_FALSE(lock.IsHeldElsewhere());
+    EXPECT_NE(lock.GetProblem().find(missing), std::string::npos) << lock.GetProblem();
+    const auto box = CMessageBoxPrompt("WK-T7ZR").Build(lock.GetProblemText(), MB_OK | MB_ICONERROR);
+    EXPECT_TRUE(
+        box->text().startsWith("the folder for its lock file, " + QString::fromUtf8(missing) + "/WKT7ZR-"))
+        << box->text().toStdString();
 }
